@@ -1,0 +1,51 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <utility>
+
+TScreen TScreen::Primary() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return {screen->geometry().width(), screen->availableGeometry()};
+}
+
+void TForm::AlignToTop(const QRect& workArea, int height) {
+    WorkArea = workArea;
+    WantedHeight = height;
+    FitInto(AssumedFrame);
+    move(workArea.topLeft());
+}
+
+void TForm::Repaint() {
+    if (OnPaint) {
+        OnPaint();
+    }
+    repaint();
+}
+
+void TForm::AnchorToRight(QWidget& control) {
+    Anchored = &control;
+    AnchoredShortfall = width() - control.width();
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::Close && OnClose) {
+        OnClose(*static_cast<QCloseEvent*>(event));
+        return true;
+    }
+    if (event->type() == QEvent::Resize && Anchored != nullptr) {
+        Anchored->resize(std::max(width() - AnchoredShortfall, Anchored->minimumWidth()), Anchored->height());
+    }
+    if (event->type() == QEvent::WindowActivate && !std::exchange(FrameKnown, true) && !isMaximized()) {
+        FitInto(windowHandle()->frameMargins());
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm::FitInto(const QMargins& frame) {
+    const QSize room = WorkArea.size().shrunkBy(frame);
+    resize(room.width(), std::min(WantedHeight, room.height()));
+}

@@ -1,0 +1,15 @@
+#include "platform/ImageList.h"
+
+TImageList TImageList::FromStrip(const QString& fileName) {
+    const QImage strip = QImage(fileName, "XPM").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int side = strip.height();
+    std::vector<QImage> pictures;
+    for (int left = 0; left < strip.width(); left += side) {
+        pictures.push_back(strip.copy(left, 0, side, side));
+    }
+    return TImageList(std::move(pictures));
+}
+
+void TImageList::Draw(TCanvas& canvas, QPoint topLeft, int index) const {
+    canvas.Draw(topLeft, Picture(index), Picture(index).rect());
+}

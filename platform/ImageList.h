@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QImage>
+
+#include <vector>
+
+// Numbered square pictures with transparent surrounds.
+class TImageList {
+public:
+    explicit TImageList(std::vector<QImage> pictures) : Pictures(std::move(pictures)) {}
+
+    // From a file that holds the pictures side by side.
+    static TImageList FromStrip(const QString& fileName);
+
+    const QImage& Picture(int index) const { return Pictures.at(index); }
+    void Draw(TCanvas& canvas, QPoint topLeft, int index) const;
+
+private:
+    std::vector<QImage> Pictures;
+};

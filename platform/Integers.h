@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Reads leading blanks, an optional sign, then decimal digits or hexadecimal ones after "$" or "0x".
+// A number too large for an int comes back as the largest int with its sign; it never wraps round.
+std::optional<int> ParseInteger(std::string_view text);
+
+// The same, but a text that is no whole number raises EPlatformError.
+int ReadInteger(std::string_view text);
