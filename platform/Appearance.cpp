@@ -30,9 +30,21 @@ QPalette LightPalette() {
     return palette;
 }
 
+// Qt has moved the file dialog's names of file types to a context that its Russian catalogue does not know yet.
+class TQtTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* text, const char* remark, int count) const override {
+        const QString russian = QTranslator::translate(context, text, remark, count);
+        const bool moved = russian.isNull() && qstrcmp(context, "QAbstractFileIconProvider") == 0;
+        return moved ? QTranslator::translate("QFileDialog", text, remark, count) : russian;
+    }
+};
+
 void SpeakRussian() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* translator = new QTranslator(qApp);
+    auto* translator = new TQtTranslator(qApp);
     if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }

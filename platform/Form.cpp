@@ -16,7 +16,6 @@ void TForm::AlignToTop(const QRect& workArea, int height) {
     WorkArea = workArea;
     WantedHeight = height;
     FitInto(AssumedFrame);
-    move(workArea.topLeft());
 }
 
 void TForm::Repaint() {
@@ -46,6 +45,7 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::FitInto(const QMargins& frame) {
-    const QSize room = WorkArea.size().shrunkBy(frame);
-    resize(room.width(), std::min(WantedHeight, room.height()));
+    QRect room = WorkArea.marginsRemoved(frame);
+    room.setHeight(std::min(WantedHeight, room.height()));
+    setGeometry(room);
 }

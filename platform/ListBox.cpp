@@ -27,6 +27,7 @@ QString VisibleText(std::string_view line, int width) {
 } // namespace
 
 TListBox::TListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

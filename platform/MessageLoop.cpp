@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -11,6 +12,17 @@ namespace {
 QString Shortened(const QString& text) {
     constexpr int keptAtEachEnd = 250;
     return text.size() <= 2 * keptAtEachEnd + 1 ? text : text.left(keptAtEachEnd) + u'…' + text.right(keptAtEachEnd);
+}
+
+// The window manager takes a box away a moment after it has closed, and then gives the window the focus back.
+// A run that went straight into its next wait would leave the picture of the box standing in the window.
+void AwaitUncovering(const QWidget& window) {
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(100);
+    while (patience.isActive() && !window.isActiveWindow()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 } // namespace
@@ -54,4 +66,5 @@ void TMessageLoop::ShowBox(TBoxKind kind, QString text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(Shortened(text.replace(u'\r', u'\n')));
     box.exec();
+    AwaitUncovering(Window);
 }
