@@ -13,7 +13,7 @@ int ProgramMain(char* programName) {
     const QApplication application(argumentCount, arguments.data());
     QApplication::setApplicationName("QUENDRIL");
     QApplication::setDesktopFileName("quendril");
-    QApplication::setWindowIcon(QIcon(":/quendril.png"));
+    QApplication::setWindowIcon(QPixmap::fromImage(LoadPicture(":/quendril.png")));
     SetUpAppearance();
 
     TSteadyClock clock;

@@ -84,9 +84,9 @@ void TRunControl::PrepareField() {
 }
 
 // Many highlights are followed by a wait but by no message check; left to Qt, they would never be painted.
-void TRunControl::Highlight(int index) {
-    Controls.lstCom->SetItemIndex(index);
+void TRunControl::Wait() {
     PaintNow(*Controls.lstCom);
+    Clock.Delay(Run.Speed.LineDelay);
 }
 
 bool TRunControl::CheckMessages() {

@@ -36,8 +36,8 @@ private:
     void PrepareField();
 
     const TAlgorithmText& Text() const override { return Controls.lstCom->Items(); }
-    void Highlight(int index) override;
-    void Wait() override { Clock.Delay(Run.Speed.LineDelay); }
+    void Highlight(int index) override { Controls.lstCom->SetItemIndex(index); }
+    void Wait() override;
     bool CheckMessages() override;
     void DoStep() override { Moves.DoStep(); }
     void DoJump() override { Moves.DoJump(); }

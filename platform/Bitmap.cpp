@@ -3,7 +3,7 @@
 #include <utility>
 
 void TBitmap::SetSize(QSize size) {
-    Picture = QImage(size, QImage::Format_RGB32);
+    Picture = QImage(size, QImage::Format_RGB888);
     Picture.fill(Qt::white);
     Changed = Picture.rect();
 }

@@ -4,9 +4,14 @@
 
 #include <QImage>
 
+#include <array>
+
 // An off-screen picture that remembers which part of it has been drawn on.
 class TBitmap {
 public:
+    // Red, green, blue, and no padding: the field's pictures are most of the program's own memory.
+    using TPixel = std::array<uchar, 3>;
+
     TBitmap() = default;
     Q_DISABLE_COPY_MOVE(TBitmap)
     ~TBitmap() = default;

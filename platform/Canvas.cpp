@@ -36,6 +36,11 @@ void TCanvas::Line(QPoint from, QPoint to) {
         WideLine(from, to);
         return;
     }
+    if (Pen.Style == psSolid && from != to && (from.x() == to.x() || from.y() == to.y())) {
+        const QPoint step = (to - from) / (to - from).manhattanLength();
+        Fill(QRect::span(from, to - step), Pen.Color);
+        return;
+    }
     WalkLine(from, to, [this](QPoint pixel, int step) {
         const bool gap = Pen.Style == psDot && step / DotLength % 2 == 1;
         Fill({pixel, pixel}, gap ? Brush : Pen.Color);
@@ -120,8 +125,10 @@ void TCanvas::Draw(QPoint topLeft, const QImage& picture, const QRect& area) {
 
 void TCanvas::Fill(const QRect& area, TColor color) {
     const QRect visible = area & Bitmap.Pixels().rect();
+    const QRgb rgb = RgbOf(color);
+    const TBitmap::TPixel pixel{uchar(qRed(rgb)), uchar(qGreen(rgb)), uchar(qBlue(rgb))};
     QImage& pixels = Bitmap.Change(visible);
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<QRgb*>(pixels.scanLine(y)) + visible.left(), visible.width(), RgbOf(color));
+        std::fill_n(reinterpret_cast<TBitmap::TPixel*>(pixels.scanLine(y)) + visible.left(), visible.width(), pixel);
     }
 }

@@ -1,12 +1,13 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace {
 
 // The system's own fallback is too wide for the window's fixed sizes, so the stand-in is named.
 QString Installed(const QString& wanted, const QString& standIn) {
-    return QFontDatabase::hasFamily(wanted) ? wanted : standIn;
+    return QFontDatabase::families().contains(wanted) ? wanted : standIn;
 }
 
 QString FamilyOf(TTypeface typeface) {

@@ -5,8 +5,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <utility>
-
 TScreen TScreen::Primary() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return {screen->geometry().width(), screen->availableGeometry()};
@@ -16,6 +14,8 @@ void TForm::AlignToTop(const QRect& workArea, int height) {
     WorkArea = workArea;
     WantedHeight = height;
     FitInto(AssumedFrame);
+    winId();
+    windowHandle()->installEventFilter(this);
 }
 
 void TForm::Repaint() {
@@ -38,10 +38,18 @@ bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::Resize && Anchored != nullptr) {
         Anchored->resize(std::max(width() - AnchoredShortfall, Anchored->minimumWidth()), Anchored->height());
     }
-    if (event->type() == QEvent::WindowActivate && !std::exchange(FrameKnown, true) && !isMaximized()) {
-        FitInto(windowHandle()->frameMargins());
-    }
     return QMainWindow::event(event);
+}
+
+// By its first exposure the window has its real frame, and has not been painted yet.
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        if (!isMaximized()) {
+            FitInto(windowHandle()->frameMargins());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm::FitInto(const QMargins& frame) {

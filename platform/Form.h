@@ -31,13 +31,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitInto(const QMargins& frame);
 
     QRect WorkArea;
     int WantedHeight = 0;
-    bool FrameKnown = false;
     QWidget* Anchored = nullptr;
     int AnchoredShortfall = 0; // how much narrower than the window it is
 };

@@ -45,10 +45,9 @@ void TImage::PaintScaled(QPainter& painter, const QRect& area) const {
     QImage patch(target.size(), QImage::Format_RGB32);
     for (int y = 0; y < patch.height(); ++y) {
         const int row = source(target.top() + y, toDevice.dy(), Picture.height());
-        const auto* from = reinterpret_cast<const QRgb*>(Picture.constScanLine(row));
         auto* to = reinterpret_cast<QRgb*>(patch.scanLine(y));
         for (int x = 0; x < patch.width(); ++x) {
-            to[x] = from[source(target.left() + x, toDevice.dx(), Picture.width())];
+            to[x] = Picture.pixel(source(target.left() + x, toDevice.dx(), Picture.width()), row);
         }
     }
     patch.setDevicePixelRatio(scale);

@@ -1,7 +1,15 @@
 #include "platform/ImageList.h"
 
+#include <QImageReader>
+
+QImage LoadPicture(const QString& fileName) {
+    QImageReader reader(fileName, fileName.section(u'.', -1).toLatin1());
+    reader.setAutoDetectImageFormat(false); // or Qt loads every image plug-in to ask it, which slows the start
+    return reader.read();
+}
+
 TImageList TImageList::FromStrip(const QString& fileName) {
-    const QImage strip = QImage(fileName, "XPM").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage strip = LoadPicture(fileName).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int side = strip.height();
     std::vector<QImage> pictures;
     for (int left = 0; left < strip.width(); left += side) {

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// From a file whose ending names its format.
+QImage LoadPicture(const QString& fileName);
+
 // Numbered square pictures with transparent surrounds.
 class TImageList {
 public:
