@@ -1,0 +1,27 @@
+#include "platform/Appearance.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+// The offscreen platform remarks on everything that it lacks, such as a keyboard to grab for a menu.
+void Report(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths")) {
+        std::cerr << message.toStdString() << '\n';
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
+    qInstallMessageHandler(Report);
+    QApplication::setDesktopSettingsAware(false);
+    const QApplication application(argc, argv);
+    SetUpAppearance();
+    return RUN_ALL_TESTS();
+}
