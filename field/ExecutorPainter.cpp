@@ -37,11 +37,11 @@ std::optional<TPose> PoseFor(int angle, int spriteBox, int nudge) {
 } // namespace
 
 void TExecutorPainter::SaveUnderSprite(TCellPos cell) {
-    UnderSpriteBmp.Canvas.Draw({0, 0}, Picture.Pixels(), SquareOf(cell));
+    UnderSpriteBmp.Draw({0, 0}, Picture.FieldBmp.Pixels(), SquareOf(cell));
 }
 
 void TExecutorPainter::RestoreUnderSprite(TCellPos cell) {
-    Picture.Canvas().Draw(SquareOf(cell).topLeft(), UnderSpriteBmp.Pixels(), UnderSpriteBmp.Pixels().rect());
+    Picture.FieldBmp.Draw(SquareOf(cell).topLeft(), UnderSpriteBmp.Pixels(), UnderSpriteBmp.Pixels().rect());
 }
 
 void TExecutorPainter::DrawExecutor(int angle) {
@@ -86,5 +86,5 @@ QRect TExecutorPainter::SquareOf(TCellPos cell) const {
 }
 
 void TExecutorPainter::DrawPointer(int picture, QPoint offset) {
-    Pointers.Draw(Picture.Canvas(), SquareOf(World.ExecutorCell()).topLeft() + offset, picture);
+    Pointers.Draw(Picture.FieldBmp, SquareOf(World.ExecutorCell()).topLeft() + offset, picture);
 }

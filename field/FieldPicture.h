@@ -21,14 +21,13 @@ public:
     void ShowField() { PaintImage.Show(FieldBmp); }
 
     TCanvas& Canvas() { return FieldBmp.Canvas; }
-    const QImage& Pixels() const { return FieldBmp.Pixels(); }
     QPoint CellCenter(TCellPos cell) const;
 
     const TFieldGeometry& Geometry;
+    TBitmap& FieldBmp;
 
 private:
     void DrawFrame();
 
-    TBitmap& FieldBmp;
     TImage& PaintImage;
 };

@@ -4,14 +4,10 @@
 
 #include <QImage>
 
-#include <array>
-
-// An off-screen picture that remembers which part of it has been drawn on.
+// An off-screen picture that remembers which part of it has been drawn on. It takes one byte a pixel, an index into
+// the colours used so far: the field needs few, and its pictures are most of the program's memory and start time.
 class TBitmap {
 public:
-    // Red, green, blue, and no padding: the field's pictures are most of the program's own memory.
-    using TPixel = std::array<uchar, 3>;
-
     TBitmap() = default;
     Q_DISABLE_COPY_MOVE(TBitmap)
     ~TBitmap() = default;
@@ -21,8 +17,10 @@ public:
 
     const QImage& Pixels() const { return Picture; }
 
-    // Access for drawing; the caller stays inside `area`.
-    QImage& Change(const QRect& area);
+    // These two are the only ways to change a pixel; both clip. Transparent pixels of `source`,
+    // and parts of `area` outside it, leave the bitmap as it is.
+    void Fill(const QRect& area, QRgb color);
+    void Draw(QPoint topLeft, const QImage& source, const QRect& area);
 
     // The area changed since the last call.
     QRect TakeChanged();
@@ -30,6 +28,8 @@ public:
     TCanvas Canvas{*this};
 
 private:
+    uchar IndexOf(QRgb color);
+
     QImage Picture;
     QRect Changed;
 };

@@ -50,12 +50,11 @@ void TCanvas::Line(QPoint from, QPoint to) {
 void TCanvas::WideLine(QPoint from, QPoint to) {
     const int reach = Pen.Width / 2;
     const double squaredRadius = Pen.Width * Pen.Width / 4.0;
-    const QRect area = QRect::span(from, to).adjusted(-reach, -reach, reach, reach) & Bitmap.Pixels().rect();
-    QImage& pixels = Bitmap.Change(area);
+    const QRect area = QRect::span(from, to).adjusted(-reach, -reach, reach, reach);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (SquaredDistance(QPoint(x, y), from, to) <= squaredRadius) {
-                pixels.setPixel(x, y, RgbOf(Pen.Color));
+                Fill({x, y, 1, 1}, Pen.Color);
             }
         }
     }
@@ -106,29 +105,15 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 
 void TCanvas::TextOut(QPoint topLeft, const QString& text) {
     const QFontMetrics metrics(Font);
-    const QRect cells(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    QPainter painter(&Bitmap.Change(cells));
-    painter.setClipRect(cells);
-    painter.fillRect(cells, QtColor(Brush));
+    QImage cells(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
+    cells.fill(RgbOf(Brush));
+    QPainter painter(&cells);
     painter.setFont(Font);
     painter.setPen(QtColor(clWindowText));
-    painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
-}
-
-void TCanvas::Draw(QPoint topLeft, const QImage& picture, const QRect& area) {
-    const QRect source = area & picture.rect();
-    const QRect target = source.translated(topLeft - area.topLeft());
-    if (!source.isEmpty()) {
-        QPainter(&Bitmap.Change(target)).drawImage(target, picture, source);
-    }
+    painter.drawText(0, metrics.ascent(), text);
+    Bitmap.Draw(topLeft, cells, cells.rect());
 }
 
 void TCanvas::Fill(const QRect& area, TColor color) {
-    const QRect visible = area & Bitmap.Pixels().rect();
-    const QRgb rgb = RgbOf(color);
-    const TBitmap::TPixel pixel{uchar(qRed(rgb)), uchar(qGreen(rgb)), uchar(qBlue(rgb))};
-    QImage& pixels = Bitmap.Change(visible);
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<TBitmap::TPixel*>(pixels.scanLine(y)) + visible.left(), visible.width(), pixel);
-    }
+    Bitmap.Fill(area, RgbOf(color));
 }

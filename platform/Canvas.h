@@ -3,7 +3,6 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 
-#include <QImage>
 #include <QPolygon>
 
 class TBitmap;
@@ -36,9 +35,6 @@ public:
 
     // In the window-text colour, on character cells filled with the brush.
     void TextOut(QPoint topLeft, const QString& text);
-
-    // Transparent pixels of the picture, and parts of `area` outside it, leave the bitmap as it is.
-    void Draw(QPoint topLeft, const QImage& picture, const QRect& area);
 
     TPen Pen;
     TColor Brush = clWhite;

@@ -17,7 +17,11 @@ void TImage::Show(TBitmap& bitmap) {
         Picture = bitmap.Pixels().copy();
         update();
     } else if (!changed.isEmpty()) {
-        QPainter(&Picture).drawImage(changed, bitmap.Pixels(), changed);
+        Picture.setColorTable(bitmap.Pixels().colorTable());
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            std::copy_n(bitmap.Pixels().scanLine(y) + changed.left(), changed.width(),
+                        Picture.scanLine(y) + changed.left());
+        }
         update(WithScaleMargin(*this, changed));
     }
     PaintNow(*this);

@@ -18,6 +18,6 @@ TImageList TImageList::FromStrip(const QString& fileName) {
     return TImageList(std::move(pictures));
 }
 
-void TImageList::Draw(TCanvas& canvas, QPoint topLeft, int index) const {
-    canvas.Draw(topLeft, Picture(index), Picture(index).rect());
+void TImageList::Draw(TBitmap& bitmap, QPoint topLeft, int index) const {
+    bitmap.Draw(topLeft, Picture(index), Picture(index).rect());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/Bitmap.h"
 
 #include <QImage>
 
@@ -18,7 +18,7 @@ public:
     static TImageList FromStrip(const QString& fileName);
 
     const QImage& Picture(int index) const { return Pictures.at(index); }
-    void Draw(TCanvas& canvas, QPoint topLeft, int index) const;
+    void Draw(TBitmap& bitmap, QPoint topLeft, int index) const;
 
 private:
     std::vector<QImage> Pictures;

@@ -76,7 +76,7 @@ TEST_F(MainWindow, TheScreenChangesOnlyWhenTheFieldIsShownAndThenAtOnce) {
 
     Window.PaintImage->Show(Window.FieldBmp);
     EXPECT_NE(Seen(Window.PaintImage), before);
-    EXPECT_EQ(Seen(Window.PaintImage), Window.FieldBmp.Pixels());
+    EXPECT_EQ(Seen(Window.PaintImage), Drawn());
 }
 
 } // namespace

@@ -36,10 +36,12 @@ protected:
         Field.DrawField();
     }
 
+    QImage Drawn() const { return Bitmap.Pixels().convertToFormat(QImage::Format_RGB32); }
+
     // The empty field with one of the executor's pictures on it.
     QImage FieldWith(int picture, QPoint topLeft) {
         Field.DrawField();
-        QImage expected = Bitmap.Pixels().copy();
+        QImage expected = Drawn();
         QPainter(&expected).drawImage(topLeft, Pointers.Picture(picture));
         return expected;
     }
@@ -56,7 +58,7 @@ protected:
 };
 
 TEST_F(Picture, FrameAndGrid) {
-    const QImage empty = Bitmap.Pixels().copy();
+    const QImage empty = Drawn();
     ExpectPixels(empty, {{0, 0, Face}, {4, 4, Face}, {535, 535, Face}, {30, 30, Face}});
     ExpectPixels(empty, {{0, 30, White}, {1, 30, Bar}, {9, 30, Bar}, {10, 30, Black}, {11, 30, Face}});
     ExpectPixels(empty, {{30, 0, White}, {30, 10, Black}, {525, 30, White}, {535, 30, Black}, {30, 535, Black}});
@@ -69,11 +71,10 @@ TEST_F(Picture, FrameAndGrid) {
     Bitmap.Canvas.Pen = {TraceColor, 5};
     Bitmap.Canvas.Line({-10, -10}, {600, 600});
     Field.DrawField();
-    EXPECT_EQ(Bitmap.Pixels(), empty);
+    EXPECT_EQ(Drawn(), empty);
 
     Resize(13);
-    ExpectPixels(Bitmap.Pixels(),
-                 {{12, 30, Black}, {13, 30, Face}, {684, 30, White}, {696, 30, Black}, {697, 30, Face}});
+    ExpectPixels(Drawn(), {{12, 30, Black}, {13, 30, Face}, {684, 30, White}, {696, 30, Black}, {697, 30, Face}});
 }
 
 TEST_F(Picture, FixedWalls) {
@@ -82,24 +83,24 @@ TEST_F(Picture, FixedWalls) {
     World.HWallX = {0};
     World.HWallY = {0};
     Walls.DrawFixedWalls();
-    ExpectPixels(Bitmap.Pixels(), {{182, 225, White},
-                                   {177, 230, White},
-                                   {177, 263, White},
-                                   {182, 268, Black},
-                                   {187, 263, Black},
-                                   {187, 230, Black},
-                                   {182, 240, Bar},
-                                   {176, 240, Face},
-                                   {188, 240, Face},
-                                   {177, 229, Face}});
-    ExpectPixels(Bitmap.Pixels(), {{10, 53, Black},
-                                   {15, 58, Black},
-                                   {48, 58, Black},
-                                   {53, 53, White},
-                                   {48, 48, White},
-                                   {15, 48, White},
-                                   {30, 53, Bar},
-                                   {30, 59, Face}});
+    ExpectPixels(Drawn(), {{182, 225, White},
+                           {177, 230, White},
+                           {177, 263, White},
+                           {182, 268, Black},
+                           {187, 263, Black},
+                           {187, 230, Black},
+                           {182, 240, Bar},
+                           {176, 240, Face},
+                           {188, 240, Face},
+                           {177, 229, Face}});
+    ExpectPixels(Drawn(), {{10, 53, Black},
+                           {15, 58, Black},
+                           {48, 58, Black},
+                           {53, 53, White},
+                           {48, 48, White},
+                           {15, 48, White},
+                           {30, 53, Bar},
+                           {30, 59, Face}});
 }
 
 TEST_F(Picture, MovableWallsAreNumberedOrOutlined) {
@@ -111,16 +112,16 @@ TEST_F(Picture, MovableWallsAreNumberedOrOutlined) {
 
     for (const auto& [position, digit] : {std::pair{1, QPoint(178, 235)}, {2, QPoint(149, 264)}}) {
         Walls.DrawMovableWall(0, position);
-        EXPECT_FALSE(Bitmap.Pixels().copy({digit, QSize(2, 5)}) == Bitmap.Pixels().copy(180, 250, 2, 5)) << position;
+        EXPECT_FALSE(Drawn().copy({digit, QSize(2, 5)}) == Drawn().copy(180, 250, 2, 5)) << position;
     }
-    ExpectPixels(Bitmap.Pixels(), {{182, 250, Bar}, {165, 268, Bar}});
+    ExpectPixels(Drawn(), {{182, 250, Bar}, {165, 268, Bar}});
 
     Walls.EraseMovableWall(0, 1);
     std::set<QRgb> inside;
     std::set<QRgb> outline;
     for (int y = 231; y < 260; ++y) {
-        inside.insert({Bitmap.Pixels().pixel(179, y), Bitmap.Pixels().pixel(182, y)});
-        outline.insert(Bitmap.Pixels().pixel(187, y));
+        inside.insert({Drawn().pixel(179, y), Drawn().pixel(182, y)});
+        outline.insert(Drawn().pixel(187, y));
     }
     EXPECT_THAT(inside, ElementsAre(Face));
     EXPECT_THAT(outline, ElementsAre(Grid, Face));
@@ -157,40 +158,40 @@ TEST_F(Picture, TheExecutorLeansTowardsItsDirection) {
                                                                               {89, 0, {16, 16}}}) {
         const QImage expected = FieldWith(picture, topLeft);
         Executor.DrawExecutor(angle);
-        EXPECT_EQ(Bitmap.Pixels(), expected) << angle;
+        EXPECT_EQ(Drawn(), expected) << angle;
     }
     for (const auto& [angle, picture, topLeft] : std::initializer_list<TCase>{
              {0, 1, {31, 24}}, {90, 5, {24, 16}}, {180, 9, {16, 23}}, {270, 13, {24, 31}}, {45, 1, {16, 16}}}) {
         const QImage expected = FieldWith(picture, topLeft);
         World.ExecutorDir = static_cast<TDirection>(angle);
         Executor.DrawExecutorAlert();
-        EXPECT_EQ(Bitmap.Pixels(), expected) << angle;
+        EXPECT_EQ(Drawn(), expected) << angle;
     }
 }
 
 TEST_F(Picture, TheMarkerOutlastsTheExecutor) {
     World.ResetPoints();
     Executor.PlaceExecutor();
-    ExpectPixels(Bitmap.Pixels(), {{33, 32, Red}});
-    const QImage caption = Bitmap.Pixels().copy(21, 18, 7, 13);
-    EXPECT_NE(caption, Bitmap.Pixels().copy(64, 18, 7, 13));
+    ExpectPixels(Drawn(), {{33, 32, Red}});
+    const QImage caption = Drawn().copy(21, 18, 7, 13);
+    EXPECT_NE(caption, Drawn().copy(64, 18, 7, 13));
 
     Executor.RestoreUnderSprite({0, 0});
-    ExpectPixels(Bitmap.Pixels(), {{28, 31, Black},
-                                   {35, 32, Black},
-                                   {31, 28, Black},
-                                   {32, 35, Black},
-                                   {33, 32, Black},
-                                   {27, 32, Face},
-                                   {36, 32, Face},
-                                   {32, 36, Face},
-                                   {35, 35, Face},
-                                   {44, 32, Face}});
+    ExpectPixels(Drawn(), {{28, 31, Black},
+                           {35, 32, Black},
+                           {31, 28, Black},
+                           {32, 35, Black},
+                           {33, 32, Black},
+                           {27, 32, Face},
+                           {36, 32, Face},
+                           {32, 36, Face},
+                           {35, 35, Face},
+                           {44, 32, Face}});
 
     // A font that a wall's digit left on the canvas does not reach the caption.
     Bitmap.Canvas.Font = MakeFont(TTypeface::Serif, 4);
     Executor.PlaceExecutor();
-    EXPECT_EQ(Bitmap.Pixels().copy(21, 18, 7, 13), caption);
+    EXPECT_EQ(Drawn().copy(21, 18, 7, 13), caption);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(Points, ClosingThePanelAppliesIt) {
         Toggle();
         EXPECT_EQ(Values(), expected);
         EXPECT_EQ(Window.World.ExecutorCell(), (TCellPos{expected[0], expected[1]}));
-        EXPECT_EQ(Seen(Window.PaintImage), Window.FieldBmp.Pixels());
+        EXPECT_EQ(Seen(Window.PaintImage), Drawn());
         EXPECT_EQ(Window.EditAX->text(), typed[0]);
         Toggle();
     }
@@ -48,7 +48,7 @@ TEST_F(Points, ClosingThePanelAppliesIt) {
 }
 
 TEST_F(Points, ABadNumberChangesNothing) {
-    const QImage before = Window.FieldBmp.Pixels().copy();
+    const QImage before = Drawn();
     Window.EditAX->setText("5");
     Window.CheckBoxB->setChecked(true);
     Window.EditBY->setText("<b>пять");
@@ -56,7 +56,7 @@ TEST_F(Points, ABadNumberChangesNothing) {
     EXPECT_THAT(TakeMessages(), ElementsAre("Ошибка: '<b>пять' is not a valid integer value"));
     EXPECT_TRUE(Window.PanelPoints->isHidden());
     EXPECT_THAT(Values(), ElementsAre(0, 0, 0, -1, -1));
-    EXPECT_EQ(Window.FieldBmp.Pixels(), before);
+    EXPECT_EQ(Drawn(), before);
 }
 
 TEST_F(Points, OnlyTheBareSurfacesOfPanelAndWindowCloseIt) {
@@ -94,7 +94,7 @@ TEST_F(Points, TheFieldSizeBoundsTheUpDownsAndThePoints) {
     EXPECT_THAT(Values(), ElementsAre(12, 1, 0, -1, -1));
     EXPECT_EQ(Window.World.ExecutorCell(), (TCellPos{12, 1}));
     EXPECT_EQ(Window.EditAX->text(), "14");
-    EXPECT_EQ(Seen(Window.PaintImage), Window.FieldBmp.Pixels());
+    EXPECT_EQ(Seen(Window.PaintImage), Drawn());
     for (const QWidget* ruler : {Window.PanelX, Window.PanelY}) {
         for (const QLabel* label : ruler->findChildren<QLabel*>()) {
             EXPECT_EQ(ruler->rect().intersects(label->geometry()), label->text().toInt() < 13);

@@ -68,7 +68,7 @@ TEST_F(Runs, StepsDrawAndRecordTheirTraceAndJumpsDoNot) {
     EXPECT_THAT((std::array{FieldPixel(60, 29), FieldPixel(60, 35), FieldPixel(78, 32), FieldPixel(77, 34),
                             FieldPixel(85, 32), FieldPixel(32, 60)}),
                 testing::Each(Face));
-    EXPECT_EQ(Seen(Window.PaintImage), Window.FieldBmp.Pixels());
+    EXPECT_EQ(Seen(Window.PaintImage), Drawn());
 
     Debug("ПРЫЖОК");
     RunFast();
@@ -91,7 +91,7 @@ TEST_F(Runs, EveryHighlightAndPictureIsOnTheScreenBeforeItsWait) {
         EXPECT_THAT(bars, ElementsAre(Cursor()));
         EXPECT_NE(Seen(Window.FixToolButtonQuick), enabledButton);
         const QImage field = Seen(Window.PaintImage);
-        EXPECT_EQ(field, Window.FieldBmp.Pixels());
+        EXPECT_EQ(field, Drawn());
         if (pictures.empty() || pictures.back() != field) {
             pictures.push_back(field);
         }

@@ -130,7 +130,7 @@ void TDesk::AfterWait(std::size_t number, const std::function<void()>& action) {
 
 QImage TDesk::Seen(const QWidget* control) {
     const QImage window = Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage();
-    return window.copy({control->mapTo(&Window, QPoint()), control->size()}).convertToFormat(QImage::Format_RGB888);
+    return window.copy({control->mapTo(&Window, QPoint()), control->size()}).convertToFormat(QImage::Format_RGB32);
 }
 
 void AddMovableWall(TWorld& world, const TMovableWall& wall) {

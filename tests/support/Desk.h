@@ -60,6 +60,7 @@ protected:
     std::string Names() const { return Readable(Window.ListBoxProc->Items()); }
     const QWidget* Focus() const { return Window.focusWidget(); }
     std::vector<std::string> TakeMessages() { return std::exchange(Answers.Messages, {}); }
+    QImage Drawn() const { return Window.FieldBmp.Pixels().convertToFormat(QImage::Format_RGB32); }
     QRgb FieldPixel(int x, int y) const { return Window.FieldBmp.Pixels().pixel(x, y); }
 
     // What is on the screen at this moment; it paints nothing.
