@@ -12,7 +12,8 @@ int PositionIn(int combination, int wall, int walls) {
 }
 
 std::string PassMessage(int combination, int walls) {
-    std::string message(u"Алгоритм исполнен\r"_cp);
+    constexpr auto done = u"Алгоритм исполнен\r"_cp;
+    std::string message(done);
     message += walls == 1 ? u"при расположении стенки: "_cp : u"при расположении стенок: "_cp;
     for (int wall = 0; wall < walls; ++wall) {
         message += std::to_string(PositionIn(combination, wall, walls)) + ' ';
