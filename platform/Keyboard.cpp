@@ -9,7 +9,7 @@ namespace {
 void FocusNeighbour(QPushButton& button, int step) {
     auto group = button.parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
     group.removeIf([](const QPushButton* member) { return !member->isEnabled(); });
-    group[(group.indexOf(&button) + step + group.size()) % group.size()]->setFocus(Qt::TabFocusReason);
+    group[(group.indexOf(&button) + step + group.size()) % group.size()]->setFocus();
 }
 
 // Outside a dialog Qt's buttons ignore Enter, and their arrow keys wander off into the rest of the window.
@@ -32,11 +32,19 @@ TKeyboard::TKeyboard(QWidget& window, TMainMenu& menu, TMessageLoop& loop) : Win
     // The native window gets a key once; the widgets may get it several times as it travels up to their parents.
     window.winId();
     window.windowHandle()->installEventFilter(this);
+
+    // Otherwise the button that Enter would press is not marked until the pupil has used Tab.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool TKeyboard::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || Menu.HasKeyboard() || QApplication::activePopupWidget() != nullptr ||
-        QApplication::activeModalWidget() != nullptr) {
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && Menu.HasKeyboard()) {
+        Menu.ReleaseKeyboard(); // also where the click gives no control the focus
+    }
+    if (event->type() != QEvent::KeyPress || Menu.HasKeyboard()) {
         return false;
     }
     bool consumed = true; // a key whose handler fails goes no further

@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -59,6 +60,20 @@ bool TMainMenu::TakeShortcut(QKeyCombination key) {
         }
     }
     return false;
+}
+
+// Alt always picks the first item. A disabled one shows no selection, and the keys would seem to have died.
+void TMainMenu::focusInEvent(QFocusEvent* event) {
+    QMenuBar::focusInEvent(event);
+    if (activeAction() != nullptr && !activeAction()->isEnabled()) {
+        PressKey(Qt::Key_Right);
+    }
+}
+
+// QMenuBar offers no other way to steer its keyboard mode.
+void TMainMenu::PressKey(Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    keyPressEvent(&press);
 }
 
 void TMainMenu::paintEvent(QPaintEvent* /*event*/) {

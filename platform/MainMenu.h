@@ -15,6 +15,9 @@ public:
     // True while the pupil walks the bar with the keyboard.
     bool HasKeyboard() const { return hasFocus() && activeAction() != nullptr; }
 
+    // Ends that walk, as Esc does.
+    void ReleaseKeyboard() { PressKey(Qt::Key_Escape); }
+
     // If the key is an item's shortcut, chooses the item unless it is disabled, and returns true either way.
     bool TakeShortcut(QKeyCombination key);
 
@@ -22,5 +25,9 @@ public:
     std::function<void(const QAction& item, QPainter& canvas, const QRect& area, bool selected)> OnDrawItem;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PressKey(Qt::Key key);
 };

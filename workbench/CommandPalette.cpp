@@ -17,7 +17,7 @@ void TCommandPalette::Open(const TChoice& choice) {
     const QWidget& palette = *choice.Opener->parentWidget();
     choice.Panel->move(palette.x() + palette.width(), palette.y() + choice.Opener->y());
     choice.Panel->show();
-    choice.FirstButton->setFocus(Qt::TabFocusReason);
+    choice.FirstButton->setFocus();
 }
 
 void TCommandPalette::InsertCommand(std::string_view command) {

@@ -21,6 +21,20 @@ TEST_F(Files, SavingAsksNothingAndAlwaysOffersTheSameName) {
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
+TEST_F(Files, ANameIsTakenWholeAndGetsTheExtensionItLacks) {
+    const std::pair<const char*, const char*> names[] = {{"Задача \"Квадрат\"", "Задача \"Квадрат\".txt"},
+                                                         {"Задача 1.2", "Задача 1.2.txt"},
+                                                         {"Петров И.", "Петров И.txt"},
+                                                         {"путь.alg", "путь.alg"}};
+    for (const auto& [typed, saved] : names) {
+        Answers.FileToChoose = Folder.filePath(typed);
+        Choose(Window.N10);
+        Choose(Window.N11);
+        EXPECT_TRUE(QFile::remove(Folder.filePath(saved))) << saved;
+    }
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
 TEST_F(Files, LoadingRebuildsCursorNamesAndStatistics) {
     const std::string text = Header + "ТО|ПРОЦЕДУРА а| ПРОЦЕДУРА|ПРОЦЕДУРА-а";
     Load(JoinLines(Lines(text)));

@@ -70,6 +70,21 @@ TEST_F(Menu, DevelopingWipesTheTraceAndKeepsTheCursor) {
     EXPECT_EQ(Cursor(), 2);
 }
 
+TEST_F(Menu, AltPicksAnEnabledItemAndTheKeysComeBackAfterwards) {
+    Develop();
+    Press(Qt::Key_Alt);
+    EXPECT_EQ(Window.MainMenu->activeAction(), Window.NMainDebug);
+    Press(Qt::Key_F2);
+    ClickAt(Window.ClientArea, {60, 400});
+    Press(Qt::Key_F3);
+    EXPECT_EQ(Text(), Header + "    ПРЫЖОК|КОН");
+
+    Window.lstCom->setFocus();
+    Press({Qt::Key_Alt, Qt::Key_Return});
+    EXPECT_FALSE(Window.lstCom->isEnabled());
+    EXPECT_EQ(Focus(), &Window);
+}
+
 TEST_F(Menu, ItemsShowTheirStates) {
     const auto look = [this](QAction* item) {
         return Seen(Window.MainMenu).copy(Window.MainMenu->actionGeometry(item));
