@@ -36,6 +36,7 @@ void TfrmDorvane::FormCreate(const TScreen& screen) {
     Rulers.CreateColumnLabels();
     Rulers.CreateRowLabels();
     Sizer.SetFieldSize(FirstFieldSize);
+    Points.FitUpDownsToField();
     Stages.ResetAll();
     setFocus();
 }

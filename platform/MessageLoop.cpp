@@ -48,6 +48,8 @@ void TMessageLoop::ShowInformation(std::string_view text) {
 }
 
 void TMessageLoop::ShowError(std::string_view text) {
+    // A request to close may be queued behind the caller's waits, and Qt drops it once a modal box is up.
+    ProcessMessages();
     ShowBox(TBoxKind::Error, QString::fromStdU16String(FromCp1251(text)));
 }
 

@@ -17,6 +17,7 @@ public:
     static void ProcessMessages();
 
     // Modal boxes with one OK button. The text is Windows-1251, with CR between its lines.
+    // The error box is for a run, and processes the pending messages before it opens.
     void ShowInformation(std::string_view text);
     void ShowError(std::string_view text);
 

@@ -210,6 +210,15 @@ TEST_F(Runs, ClosingWaitsForTheEndOfTheRunAndShowsNoMoreBoxes) {
     EXPECT_FALSE(Window.isVisible());
 }
 
+TEST_F(Runs, ClosingWhileTheAlarmBlinksIsNotLost) {
+    Debug("ПОВОРОТ|ШАГ");
+    AfterWait(10, [this] { Window.close(); });
+    RunFast();
+    QApplication::processEvents();
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_FALSE(Window.isVisible());
+}
+
 TEST_F(Runs, MovableWallsGetOnePassForEachCombination) {
     const std::vector<std::string> endings[] = {{"и: 1 ", "и: 2 "},
                                                 {"ок: 1 1 ", "ок: 1 2 ", "ок: 2 1 ", "ок: 2 2 "},
