@@ -1,7 +1,7 @@
 #pragma once
 
-// The arithmetic of the window's layout: the command panel, the algorithm list and the field side by side below
-// the tool bar, one layout unit apart. All in pixels of the client area.
+// Three columns below the tool bar, one layout unit apart: commands, algorithm, field.
+// All in pixels of the client area.
 struct TLayout {
     // The sizes that the window description fixes.
     struct TFixedSizes {

@@ -22,7 +22,7 @@ struct TFieldGeometry {
     int HalfCell = 0;
     int OriginX = 0; // the centre of cell (0, 0)
     int OriginY = 0;
-    int SpriteBox = 0; // the side of the square saved under the executor; it keeps clear of grid and walls
+    int SpriteBox = 0; // the executor's pictures stay inside a square this wide, clear of grid and walls
     int HalfSpriteBox = 0;
 
     int Side() const { return FieldSize * CellSize + 2 * LayoutUnit; }

@@ -31,7 +31,7 @@ public:
     void NMainPointsClick();
     void PanelPointsClick();
 
-    // A click on the window's free surface closes the panel without applying it.
+    // Puts the panel away; what was typed waits in it for the next time.
     void FormClick();
 
     void FitUpDownsToField();

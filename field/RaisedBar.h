@@ -2,8 +2,8 @@
 
 #include "platform/Canvas.h"
 
-// The shape of every wall and of the four sides of the frame: a bar with pointed ends, lit from the upper left.
-// Two bars that meet tip to tip join in a mitre.
+// The shape of every wall and of the four sides of the frame: a long hexagon with a bright and a dark edge.
+// Its ends are cut at 45 degrees, so that bars fit together at corners.
 struct TRaisedBar {
     Qt::Orientation Orientation;
     QPoint Tip; // the upper or left one

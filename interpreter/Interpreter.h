@@ -25,12 +25,12 @@ public:
 };
 
 struct TPassResult {
-    int Index = 0; // unless stopped: the "КОН" line, or the number of lines when there is none
+    int Index = 0; // unless stopped: where "КОН" was met, else one past the last line
     bool Stopped = false;
     std::string Error = {}; // for the pupil, if the text itself stopped the pass
 };
 
-// Carries out the text in place, line by line. Its whole state is the line indices of the active routines.
+// Walks the text as it stands. Nesting in the algorithm is recursion here, so there is no stack of its own.
 class TInterpreter {
 public:
     // Calls and constructs inside one another. It bounds the recursion, and so the stack.

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// The algorithm is its text: there is no parsed form, and every reader asks for the kind of a line anew.
+// Nothing is parsed ahead or cached, so a text of any shape can be held, shown, edited and saved again.
 using TAlgorithmText = TLines;
 
 namespace Keyword {

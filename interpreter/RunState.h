@@ -3,7 +3,7 @@
 // The pauses of a run, in milliseconds.
 struct TSpeedProfile {
     int TurnDelay;  // between the pictures of a turn
-    int BlinkDelay; // each half of a blink of the wall alarm
+    int BlinkDelay; // between the alarm's solid and outlined pictures
     int LineDelay;  // after each highlighted line
 
     bool operator==(const TSpeedProfile&) const = default;
@@ -15,7 +15,7 @@ constexpr TSpeedProfile HighSpeed{0, 10, 0};
 
 struct TRunState {
     TSpeedProfile Speed = SlowSpeed;
-    bool StopFlag = false; // set by Stop and by the wall alarm; cleared when a run starts
+    bool StopFlag = false; // asks the interpreter to give up at its next message check
 
     // The interpreter holds line indices while the window processes messages. As long as this is set,
     // no handler may change the text, the procedure list or the stage.

@@ -28,7 +28,7 @@ public:
     void Line(QPoint from, QPoint to);
     void Polyline(const QPolygon& points);
 
-    // Filled with the brush and outlined with the pen. The polygon must be convex.
+    // Brush inside, pen on the edge. The polygon must be convex.
     void Polygon(const QPolygon& corners);
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);

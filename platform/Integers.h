@@ -7,5 +7,5 @@
 // A number too large for an int comes back as the largest int with its sign; it never wraps round.
 std::optional<int> ParseInteger(std::string_view text);
 
-// The same, but a text that is no whole number raises EPlatformError.
+// The same, but raises EPlatformError where ParseInteger gives nothing.
 int ReadInteger(std::string_view text);

@@ -21,7 +21,7 @@ public:
     TContextMenu(const TControls& controls, TAlgorithmList& algorithm, TMessageLoop& loop)
         : Controls(controls), Algorithm(algorithm), lstCom(algorithm.lstCom), Loop(loop) {}
 
-    // Before the menu opens: offers the delete items that fit the cursor line.
+    // Before the menu opens: greys out the deletions that make no sense here.
     void ComMenuPopup() const;
 
     // "Удалить строку"
