@@ -32,9 +32,6 @@ TKeyboard::TKeyboard(QWidget& window, TMainMenu& menu, TMessageLoop& loop) : Win
     // The native window gets a key once; the widgets may get it several times as it travels up to their parents.
     window.winId();
     window.windowHandle()->installEventFilter(this);
-
-    // Otherwise the button that Enter would press is not marked until the pupil has used Tab.
-    window.setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool TKeyboard::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -47,6 +44,9 @@ bool TKeyboard::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() != QEvent::KeyPress || Menu.HasKeyboard()) {
         return false;
     }
+    // Otherwise the button that Enter would press is not marked until the pupil has used Tab.
+    Window.setAttribute(Qt::WA_KeyboardFocusChange);
+
     bool consumed = true; // a key whose handler fails goes no further
     Loop.Dispatch([&] { consumed = Route(*static_cast<QKeyEvent*>(event)); });
     return consumed;

@@ -47,6 +47,13 @@ TEST_F(Editor, BuildsNestedConstructsFromTheKeys) {
     EXPECT_EQ(Cursor(), 4);
 }
 
+TEST_F(Editor, TheChoiceThatEnterWouldMakeIsMarked) {
+    Press(Key_F7);
+    const QImage marked = Seen(Window.ButtonIf);
+    Press(Key_Down);
+    EXPECT_NE(Seen(Window.ButtonIf), marked);
+}
+
 TEST_F(Editor, AnInsertionComesToTheMiddleOfTheList) {
     Develop(Repeated("ШАГ|", 200), 100);
     Click(Window.PPButtonJump);
