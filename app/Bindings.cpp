@@ -71,7 +71,7 @@ void TfrmDorvane::BindPalette() {
 }
 
 void TfrmDorvane::BindContextMenu() {
-    Bind(lstCom, &TListBox::Clicked, Algorithm, &TAlgorithmList::lstComClick);
+    Bind(lstCom, &TListBox::Picked, Algorithm, &TAlgorithmList::lstComClick);
     Keyboard.Bind(lstCom, [this](int key) { return ContextMenu.lstComKeyDown(key); });
     connect(lstCom, &TListBox::MenuRequested, this, [this](QPoint position) { ComMenu->popup(position); });
 

@@ -131,7 +131,7 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     } else if (Count() > 0) {
         const int target = TargetOf(*event);
         if (target != Selected) {
-            SetItemIndex(target);
+            Pick(target);
             emit Clicked();
         }
     }
@@ -171,22 +171,24 @@ int TListBox::NextStartingWith(QChar letter) const {
 void TListBox::mousePressEvent(QMouseEvent* event) {
     Picking = event->button() == Qt::LeftButton && viewport()->rect().contains(event->pos()) &&
               RowAt(event->pos().y()) < Count();
-    if (Picking) {
-        SetItemIndex(RowAt(event->pos().y()));
-    }
+    Dragging = false;
     PressedAt = event->pos();
+    if (Picking) {
+        Pick(RowAt(event->pos().y()));
+    }
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent* event) {
     // A click on the half-visible last row scrolls the list; a trembling hand must not then pick the next line.
-    const bool dragged = (event->pos() - PressedAt).manhattanLength() >= RowHeight / 2;
-    if (Picking && dragged && Count() > 0) {
-        SetItemIndex(std::clamp(RowAt(event->pos().y()), 0, Count() - 1));
+    Dragging = Dragging || (event->pos() - PressedAt).manhattanLength() >= RowHeight / 2;
+    if (Picking && Dragging) {
+        Pick(std::clamp(RowAt(event->pos().y()), 0, Count() - 1));
     }
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* /*event*/) {
-    if (std::exchange(Picking, false) && Selected >= 0) {
+    // A key may have put the list away while the button was down.
+    if (std::exchange(Picking, false) && Selected >= 0 && isVisible()) {
         emit Clicked();
     }
 }
@@ -197,6 +199,11 @@ void TListBox::contextMenuEvent(QContextMenuEvent* event) {
     } else {
         RequestMenuAtSelection();
     }
+}
+
+void TListBox::Pick(int index) {
+    SetItemIndex(index);
+    emit Picked();
 }
 
 void TListBox::RequestMenuAtSelection() {
@@ -213,6 +220,7 @@ int TListBox::RowAt(int y) const {
 }
 
 void TListBox::ItemsChanged() {
+    Picking = false; // another line may lie under the mouse now
     verticalScrollBar()->setPageStep(VisibleRows());
     verticalScrollBar()->setRange(0, std::max(Count() - VisibleRows(), 0));
     viewport()->update();

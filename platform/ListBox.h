@@ -42,7 +42,11 @@ public:
     QRect ItemRect(int index) const;
 
 signals:
-    // The pupil has clicked a line or moved the selection with a key. The program's own changes never raise it.
+    // The pupil has put the selection on a line: by a key, by pressing the button, or by dragging. It comes at once,
+    // so nothing can act on the line before the handler has seen it. The program's own changes never raise it.
+    void Picked();
+
+    // The pupil's choice is final: the key has moved the selection, or the button has been released.
     void Clicked();
 
     void MenuRequested(QPoint screenPosition);
@@ -62,6 +66,7 @@ private:
     int RowAt(int y) const;
     int NextStartingWith(QChar letter) const;
     int TargetOf(const QKeyEvent& key) const;
+    void Pick(int index);
     void RequestMenuAtSelection();
     void ItemsChanged();
     void UpdateRow(int index);
@@ -69,6 +74,7 @@ private:
     TLines Lines;
     int Selected = -1;
     int RowHeight = 13;
-    bool Picking = false; // the left button went down on a line and is still down
+    bool Picking = false; // the left button went down on a line, and neither it nor the lines have changed since
+    bool Dragging = false;
     QPoint PressedAt;
 };
