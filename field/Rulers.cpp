@@ -21,6 +21,11 @@ void TRulers::CreateColumnLabels() {
     PanelX.setGeometry(FrameBevel, FrameBevel, 0, Thickness());
     const auto fits = [this](const QFontMetrics& font) { return font.ascent() <= Thickness(); };
     CreateLabels(PanelX, FittingFont(Geometry.LayoutUnit, fits), 0);
+
+    // A line of text is higher than the ruler. Centred in it, it loses only the blank above and below the digits.
+    for (int column = 0; column < LabelsPerRuler; ++column) {
+        CoordLabels[column]->setFixedHeight(Thickness());
+    }
 }
 
 void TRulers::CreateRowLabels() {
