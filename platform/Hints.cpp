@@ -50,7 +50,7 @@ const QObject* THints::Subject() const {
         return nullptr;
     }
     const QPoint pointer = QCursor::pos();
-    if (const QAction* item = Menu.actionAt(Menu.mapFromGlobal(pointer))) {
+    if (QAction* item = Menu.actionAt(Menu.mapFromGlobal(pointer)); item != nullptr && Menu.Shows(item)) {
         return item;
     }
     return HintedControlAt(pointer);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <QToolButton>
 
 namespace {
 
@@ -62,6 +63,11 @@ bool TMainMenu::TakeShortcut(QKeyCombination key) {
     return false;
 }
 
+bool TMainMenu::Shows(QAction* item) const {
+    const auto* overflow = findChild<QToolButton*>({}, Qt::FindDirectChildrenOnly);
+    return overflow->isHidden() || !overflow->menu()->actions().contains(item);
+}
+
 // Alt always picks the first item. A disabled one shows no selection, and the keys would seem to have died.
 void TMainMenu::focusInEvent(QFocusEvent* event) {
     QMenuBar::focusInEvent(event);
@@ -83,6 +89,9 @@ void TMainMenu::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     for (QAction* item : actions()) {
+        if (!Shows(item)) {
+            continue;
+        }
         // Merely pointing at an item does not select it.
         QStyleOptionMenuItem look;
         initStyleOption(&look, item);

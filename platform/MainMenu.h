@@ -21,6 +21,9 @@ public:
     // If the key is an item's shortcut, chooses the item unless it is disabled, and returns true either way.
     bool TakeShortcut(QKeyCombination key);
 
+    // False for an item that a narrow window has pushed into the overflow menu; Qt still gives it a place on the bar.
+    bool Shows(QAction* item) const;
+
     std::function<QSize(const QAction& item, const QFontMetrics& font)> OnMeasureItem;
     std::function<void(const QAction& item, QPainter& canvas, const QRect& area, bool selected)> OnDrawItem;
 
