@@ -3,6 +3,7 @@
 #include "workbench/Statistics.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace {
 
@@ -35,6 +36,36 @@ TEST(Layout, TheWholeWindowFitsTheScreen) {
         }
         for (const QLabel* number : window.PanelY->findChildren<QLabel*>()) {
             EXPECT_LE(number->fontMetrics().horizontalAdvance(number->text()), window.PanelY->width()) << unit;
+        }
+    }
+}
+
+// The smallest part of the picture that holds everything darker than its background.
+QImage Ink(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 200) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return picture.copy(ink);
+}
+
+TEST(Layout, TheRulersShowEveryDigitWhole) {
+    for (int unit = 8; unit <= 38; ++unit) {
+        TRecordedClock clock;
+        TfrmDorvane window({100 * unit, QRect(0, 0, 8000, 8000)}, clock);
+        for (QWidget* ruler : std::array<QWidget*, 2>{window.PanelX, window.PanelY}) {
+            for (const QLabel* number : ruler->findChildren<QLabel*>().first(window.Geometry.FieldSize)) {
+                QLabel unconfined(number->text());
+                unconfined.setFont(number->font());
+                unconfined.setMargin(5);
+                EXPECT_EQ(Ink(ruler->grab(number->geometry() & ruler->rect()).toImage()).size(),
+                          Ink(unconfined.grab().toImage()).size())
+                    << qPrintable(ruler->objectName()) << ", unit " << unit << ": " << qPrintable(number->text());
+            }
         }
     }
 }
@@ -77,6 +108,23 @@ TEST_F(MainWindow, TheScreenChangesOnlyWhenTheFieldIsShownAndThenAtOnce) {
     Window.PaintImage->Show(Window.FieldBmp);
     EXPECT_NE(Seen(Window.PaintImage), before);
     EXPECT_EQ(Seen(Window.PaintImage), Drawn());
+}
+
+// The build runs this at the scales 1.5 and 2 as well.
+TEST_F(MainWindow, PartialRepaintsKeepTheFieldTrueAtAnyScale) {
+    Window.resize(2 * Window.size()); // the offscreen platform grabs no more device pixels than the window's size
+    Debug("ШАГ|ПОВОРОТ|ПОВОРОТ|ПОВОРОТ|ШАГ|ПРЫЖОК|КОН");
+    RunFast();
+    const QImage screen = Window.screen()->grabWindow(Window.winId(), 0, 0, Window.width(), Window.height()).toImage();
+    const QPointF corner = Window.PaintImage->mapTo(&Window, QPointF());
+    QImage shown = Drawn();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPointF center = (corner + QPointF(x + 0.5, y + 0.5)) * Window.devicePixelRatio();
+            shown.setPixel(x, y, screen.pixel(qFloor(center.x()), qFloor(center.y())));
+        }
+    }
+    EXPECT_EQ(shown, Drawn());
 }
 
 } // namespace

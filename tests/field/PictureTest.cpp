@@ -169,6 +169,21 @@ TEST_F(Picture, TheExecutorLeansTowardsItsDirection) {
     }
 }
 
+TEST_F(Picture, TheExecutorStartsAsChosenAndBothPointsAreMarked) {
+    World.ResetPoints();
+    World.StartDir = 270;
+    World.PointBX = 2;
+    World.PointBY = 1;
+    Executor.PlaceExecutor();
+    EXPECT_EQ(World.ExecutorDir, 270);
+    ExpectPixels(Drawn(), {{32, 46, DarkRed}, {44, 32, Face}, {118, 75, Black}});
+
+    // The caption of the second point is there, and is not that of the first.
+    const QImage caption = Drawn().copy(107, 61, 7, 10);
+    EXPECT_NE(caption, Drawn().copy(64, 61, 7, 10));
+    EXPECT_NE(caption, Drawn().copy(21, 18, 7, 10));
+}
+
 TEST_F(Picture, TheMarkerOutlastsTheExecutor) {
     World.ResetPoints();
     Executor.PlaceExecutor();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <chrono>
+
 namespace {
 
 constexpr QRgb Trace = qRgb(128, 128, 128);
@@ -49,6 +51,12 @@ TEST_F(Runs, EachButtonHasItsSpeed) {
         expected.push_back(line);
         EXPECT_EQ(Clock.Waits, expected);
     }
+}
+
+TEST(SteadyClock, WaitsAtLeastAsLongAsAsked) {
+    const auto start = std::chrono::steady_clock::now();
+    TSteadyClock().Delay(50);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 
 TEST_F(Runs, StepsDrawAndRecordTheirTraceAndJumpsDoNot) {
@@ -113,6 +121,18 @@ TEST_F(Runs, AWallStopsTheRunOnTheLineThatFailed) {
         EXPECT_EQ(FieldPixel(81, 31), Face); // inside the outlined pointer
         ExpectControls(true);
     }
+}
+
+TEST_F(Runs, AButtonHeldWhenTheAlarmsBoxOpensComesUp) {
+    Debug("ПОВОРОТ|ШАГ");
+    AfterWait(10, [this] {
+        Hold(Window.FixToolButtonStop, {5, 5});
+        EXPECT_TRUE(Window.FixToolButtonStop->isDown());
+    });
+    RunFast();
+    EXPECT_THAT(TakeMessages(), ElementsAre(WallMessage));
+    EXPECT_FALSE(Window.FixToolButtonStop->isDown());
+    Release();
 }
 
 TEST_F(Runs, WithoutPointATheExecutorNeverFindsADirection) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -55,6 +56,29 @@ TEST_F(ListBox, OnlyALeftClickOnALineSelects) {
     Click(5);
     EXPECT_EQ(List.ItemIndex(), 1);
     EXPECT_EQ(Clicks, 2);
+}
+
+TEST_F(ListBox, AListPutAwayUnderTheButtonReportsNoClick) {
+    QTest::mousePress(List.viewport(), Qt::LeftButton, {}, List.ItemRect(1).center());
+    List.hide();
+    QTest::mouseRelease(List.viewport(), Qt::LeftButton, {}, List.ItemRect(1).center());
+    EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(ListBox, AScrollLeavesThePictureThatAFullRepaintGives) {
+    const auto seen = [this] {
+        QCoreApplication::processEvents();
+        return List.screen()->grabWindow(List.winId(), 0, 0, List.width(), List.height()).toImage();
+    };
+    List.setProperty("itemHeight", 16); // no letter reaches into the next row
+    List.SetItemIndex(5);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&List));
+    for (const int top : {0, 3, 2, 20}) {
+        List.SetTopIndex(top);
+        const QImage scrolled = seen();
+        List.viewport()->update();
+        EXPECT_EQ(scrolled, seen()) << top;
+    }
 }
 
 TEST_F(ListBox, KeysThatMoveTheSelectionRaiseTheEvent) {

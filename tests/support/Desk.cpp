@@ -1,7 +1,6 @@
 #include "tests/support/Desk.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -9,8 +8,15 @@
 namespace {
 
 void Close(QDialog& dialog) {
-    dialog.reject();
+    if (dialog.isVisible()) {
+        dialog.reject();
+    }
     dialog.parentWidget()->activateWindow(); // as a window manager would
+}
+
+QWindow* KeyWindow(const QWidget& window) {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    return (dialog != nullptr ? dialog : &window)->windowHandle();
 }
 
 } // namespace
@@ -34,22 +40,23 @@ bool TDialogAnswers::eventFilter(QObject* watched, QEvent* event) {
         Messages.push_back((box->windowTitle() + ": " + box->text()).toStdString());
         QTimer::singleShot(0, box, [box] { Close(*box); });
     } else if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-        QTimer::singleShot(0, dialog, [this, dialog] {
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            LastFileDialog =
-                (dialog->windowTitle() + ": " + dialog->nameFilters().join(u';') + ": " + name->text()).toStdString();
-            if (FileToChoose.isEmpty()) {
-                Close(*dialog);
-                return;
-            }
-            // Only a name that is typed into the focused field takes the place of a selected file.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            name->setText(FileToChoose);
-            static_cast<QDialog*>(dialog)->accept();
-            dialog->parentWidget()->activateWindow();
-        });
+        QTimer::singleShot(0, dialog, [this, dialog] { Answer(*dialog); });
     }
     return false;
+}
+
+void TDialogAnswers::Answer(QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    LastFileDialog =
+        (dialog.windowTitle() + ": " + dialog.nameFilters().join(u';') + ": " + name->text()).toStdString();
+    if (InFileDialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        std::exchange(InFileDialog, nullptr)(dialog);
+    } else if (!FileToChoose.isEmpty()) {
+        name->setText(FileToChoose);
+        static_cast<QDialog&>(dialog).accept();
+    }
+    Close(dialog);
 }
 
 TDesk::TDesk() {
@@ -59,7 +66,7 @@ TDesk::TDesk() {
 }
 
 void TDesk::Press(int key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(Window.windowHandle(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(KeyWindow(Window), static_cast<Qt::Key>(key), modifiers);
 }
 
 void TDesk::Press(std::initializer_list<int> keys) {
@@ -70,7 +77,7 @@ void TDesk::Press(std::initializer_list<int> keys) {
 
 void TDesk::Type(const QString& text) {
     for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, Window.windowHandle(), static_cast<Qt::Key>(character.toUpper().unicode()),
+        QTest::sendKeyEvent(QTest::Click, KeyWindow(Window), static_cast<Qt::Key>(character.toUpper().unicode()),
                             QString(character), {});
     }
 }
@@ -86,6 +93,20 @@ void TDesk::ClickAt(const QWidget* control, QPoint position, Qt::MouseButton but
 
 void TDesk::ClickLine(TListBox* list, int index) {
     ClickAt(list->viewport(), list->ItemRect(index).center());
+}
+
+void TDesk::Hold(const QWidget* control, QPoint position, Qt::MouseButton button) {
+    MoveTo(control, position);
+    QTest::mousePress(Window.windowHandle(), button, {}, Mouse);
+}
+
+void TDesk::MoveTo(const QWidget* control, QPoint position) {
+    Mouse = Window.mapFromGlobal(control->mapToGlobal(position));
+    QTest::mouseMove(Window.windowHandle(), Mouse);
+}
+
+void TDesk::Release(Qt::MouseButton button) {
+    QTest::mouseRelease(Window.windowHandle(), button, {}, Mouse);
 }
 
 void TDesk::Choose(QAction* item) {

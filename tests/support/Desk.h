@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QFileDialog>
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
@@ -27,8 +28,14 @@ public:
     QString FileToChoose;              // empty cancels the dialog
     std::string LastFileDialog;        // "title: filter: offered name"
 
+    // If set, it works the next file dialog in place of FileToChoose; a dialog that it leaves open is cancelled.
+    std::function<void(QFileDialog&)> InFileDialog;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Answer(QFileDialog& dialog);
 };
 
 // The real window on a screen of 1024 by 768, and a pupil's hands and eyes.
@@ -42,6 +49,13 @@ protected:
     void Click(const QWidget* control, Qt::MouseButton button = Qt::LeftButton);
     void ClickAt(const QWidget* control, QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void ClickLine(TListBox* list, int index);
+
+    // The parts of a click. The mouse stays where Hold or MoveTo has put it.
+    void Hold(const QWidget* control, QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void HoldLine(TListBox* list, int index) { Hold(list->viewport(), list->ItemRect(index).center()); }
+    void MoveTo(const QWidget* control, QPoint position);
+    void Slip(QPoint distance) { MoveTo(&Window, Mouse + distance); }
+    void Release(Qt::MouseButton button = Qt::LeftButton);
 
     // Opens the algorithm list's context menu and clicks the item.
     void Choose(QAction* item);
@@ -67,6 +81,7 @@ protected:
     QImage Seen(const QWidget* control);
 
     QTemporaryDir Folder;
+    QPoint Mouse; // in the window
     TRecordedClock Clock;
     TDialogAnswers Answers;
     TfrmDorvane Window{{1024, QRect(0, 0, 1024, 768)}, Clock};

@@ -18,7 +18,7 @@ void Report(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QSt
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", qEnvironmentVariable("TEST_SCALE", "1").toUtf8());
     qInstallMessageHandler(Report);
     QApplication::setDesktopSettingsAware(false);
     const QApplication application(argc, argv);

@@ -84,6 +84,91 @@ TEST_F(Editor, KeysBelongToAnOpenMenu) {
     EXPECT_EQ(Text(), Header + "КОН");
 }
 
+TEST_F(Editor, TheContextMenuWaitsForAClickOfItsOwn) {
+    const QPoint spot(100, 200);
+    const auto slipOntoFirstItem = [this] {
+        for (int step = 0; step < 8; ++step) {
+            Slip({2, 2});
+        }
+    };
+    const std::pair<const char*, std::function<void()>> clumsyClicks[] = {
+        {"a slip",
+         [&] {
+             Hold(Window.lstCom, spot, RightButton);
+             slipOntoFirstItem();
+             Release(RightButton);
+         }},
+        {"a double click",
+         [&] {
+             ClickAt(Window.lstCom, spot, RightButton);
+             Hold(Window.lstCom, spot + QPoint(5, 5), RightButton);
+             Release(RightButton);
+         }},
+        {"left, then both",
+         [&] {
+             Hold(Window.lstCom, spot);
+             Hold(Window.lstCom, spot, RightButton);
+             slipOntoFirstItem();
+             Release(RightButton);
+             Release();
+         }},
+        {"right, then both",
+         [&] {
+             Hold(Window.lstCom, spot, RightButton);
+             Hold(Window.lstCom, spot + QPoint(5, 5));
+             Release();
+             Release(RightButton);
+         }},
+    };
+    for (const auto& [name, click] : clumsyClicks) {
+        Develop("ШАГ|ШАГ|КОН", 0);
+        click();
+        EXPECT_EQ(Text(), "ШАГ|ШАГ|КОН") << name;
+        ASSERT_TRUE(Window.ComMenu->isVisible()) << name;
+
+        Hold(Window.ComMenu, Window.ComMenu->actionGeometry(Window.N1).center());
+        Release();
+        EXPECT_EQ(Text(), "ШАГ|КОН") << name;
+    }
+}
+
+TEST_F(Editor, TheCursorRulesDoNotWaitForTheRelease) {
+    const std::string loop = Header + "ПОКА|НЦ|ШАГ|КЦ|КОН";
+    const std::string turnInBody = Header + "ПОКА|НЦ|ПОВОРОТ|ШАГ|КЦ|КОН";
+
+    // The context menu takes both releases.
+    Develop(loop, 8);
+    HoldLine(Window.lstCom, 5);
+    Hold(&Window, Mouse, RightButton);
+    Release();
+    Release(RightButton);
+    Press({Key_Escape, Key_F4});
+    EXPECT_EQ(Text(), turnInBody);
+
+    Develop(loop, 8);
+    HoldLine(Window.lstCom, 0);
+    Press(Key_F4);
+    Release();
+    EXPECT_EQ(Text(), Header + "ПОВОРОТ|ПОКА|НЦ|ШАГ|КЦ|КОН");
+
+    // A drag onto "НЦ". Once a line has gone in, the rest of the drag leaves the cursor alone.
+    Develop(loop, 8);
+    HoldLine(Window.lstCom, 7);
+    Slip({0, -2 * Window.lstCom->ItemHeight()});
+    Press(Key_F4);
+    Slip({1, 0});
+    Release();
+    EXPECT_EQ(Text(), turnInBody);
+    EXPECT_EQ(Cursor(), 7);
+
+    // Press, tremble and release are one choice: the line that the rules have moved to is not tested again.
+    Develop("НЦ|ТО|ШАГ", 2);
+    HoldLine(Window.lstCom, 0);
+    Slip({20, 0});
+    Release();
+    EXPECT_EQ(Cursor(), 1);
+}
+
 TEST_F(Editor, AChoiceLeftOpenIntoDebuggingStillInserts) {
     Press(Key_F8);
     Press(Key_F3, ShiftModifier);

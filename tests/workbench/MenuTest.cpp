@@ -67,6 +67,7 @@ TEST_F(Menu, DevelopingWipesTheTraceAndKeepsTheCursor) {
     RunFast();
     ClickAt(Window.MainMenu, CenterOf(Window.NMainWork));
     EXPECT_EQ(Seen(Window.PaintImage), fresh);
+    EXPECT_EQ(fresh.pixel(38, 32), qRgb(255, 0, 0)); // the executor, at point А
     EXPECT_EQ(Cursor(), 2);
 }
 
@@ -108,6 +109,18 @@ TEST_F(Menu, ItemsShowTheirStates) {
     EXPECT_EQ(StatusWhenIdle(), "");
     Type("4");
     EXPECT_EQ(Window.Geometry.FieldSize, 14);
+}
+
+TEST_F(Menu, AnItemInTheOverflowMenuLeavesNothingOnTheBar) {
+    Develop();
+    Window.resize(400, Window.height());
+    QApplication::processEvents();
+    const QRect place = Window.MainMenu->actionGeometry(Window.NMainPoints);
+    const QImage picture = Seen(Window.MainMenu).copy(place.x(), place.y(), 16, 16);
+    QImage blank = picture;
+    blank.fill(RgbOf(clMenu));
+    EXPECT_EQ(picture, blank);
+    EXPECT_EQ(StatusAt(Window.MainMenu, place.topLeft() + QPoint(8, 8)), "");
 }
 
 TEST_F(Menu, TheStatusBarExplainsWhatTheMousePointsAt) {
