@@ -3,6 +3,7 @@
 #include "field/ExecutorPictures.h"
 #include "field/SizeMenu.h"
 #include "interpreter/RunControl.h"
+#include "platform/ButtonLifter.h"
 #include "platform/Hints.h"
 #include "platform/Keyboard.h"
 #include "workbench/AlgorithmFiles.h"
@@ -63,6 +64,7 @@ private:
     TClock& Clock;
     TMessageLoop Loop{*this};
     TKeyboard Keyboard{*this, *MainMenu, Loop};
+    TButtonLifter ButtonLifter{*this};
     THints ApplicationEvents1{*this, *MainMenu};
 
     TFieldPicture Picture{Geometry, FieldBmp, *PaintImage};

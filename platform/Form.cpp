@@ -1,6 +1,5 @@
 #include "platform/Form.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -38,12 +37,6 @@ bool TForm::event(QEvent* event) {
     }
     if (event->type() == QEvent::Resize && Anchored != nullptr) {
         Anchored->resize(std::max(width() - AnchoredShortfall, Anchored->minimumWidth()), Anchored->height());
-    }
-    if (event->type() == QEvent::WindowBlocked) {
-        // Behind a modal box, a button that is held down never hears of its release.
-        for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-            button->setDown(false);
-        }
     }
     return QMainWindow::event(event);
 }

@@ -1,11 +1,13 @@
-// A pupil who presses and clicks whatever there is, in every stage and in the middle of runs.
+// A pupil who presses, clicks, holds and drags whatever there is, in every stage and in the middle of runs.
 // PUPIL_SEED and PUPIL_ACTIONS choose another pupil or a longer day.
 
 #include "tests/support/Desk.h"
+#include "workbench/CursorRules.h"
 #include "workbench/Statistics.h"
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <random>
 
@@ -21,6 +23,8 @@ class RandomPupil : public TDesk {
 protected:
     RandomPupil() {
         Clock.OnWait = [this] { DuringRun(); };
+        QObject::connect(Window.ComMenu, &QMenu::aboutToShow, [this] { HeldSinceBeforeMenu = Held; });
+        QObject::connect(Window.ComMenu, &QMenu::triggered, [this] { ++MenuChoices; });
     }
 
     int Below(qsizetype limit) { return static_cast<int>(Random() % limit); }
@@ -29,7 +33,9 @@ protected:
     void Act() {
         ++Actions;
         const int dice = Below(1000);
-        if (auto* popup = QApplication::activePopupWidget()) {
+        if (Below(HandsAreOff() ? 8 : 2) == 0) {
+            Fumble();
+        } else if (auto* popup = QApplication::activePopupWidget()) {
             UsePopup(*popup);
         } else if (dice < 420) {
             Press(OneOf(std::array{Key_F2,      Key_F3,       Key_F4,        Key_F5,     Key_F6,    Key_F7,
@@ -42,26 +48,76 @@ protected:
             Type(OneOf(std::array{"а", "б", "Угол", "7", "-", " ", "é", "<b>"}));
         } else if (dice < 860) {
             const QWidget* control = OneOf(Controls);
-            const QPoint spot(Below(std::max(control->width(), 1)), Below(std::max(control->height(), 1)));
-            ClickAt(control, spot, Below(10) == 0 ? RightButton : LeftButton);
+            Tap(control, SpotIn(*control), Below(10) == 0 ? RightButton : LeftButton);
         } else if (dice < 890) {
-            ClickAt(Window.MainMenu, Window.MainMenu->actionGeometry(OneOf(Window.MainMenu->actions())).center());
+            Tap(Window.MainMenu, Window.MainMenu->actionGeometry(OneOf(Window.MainMenu->actions())).center());
         } else if (dice < 950) {
-            Click(OneOf(std::array{Window.FixToolButtonDo, Window.FixToolButtonQuick, Window.FixToolButtonResult}));
+            Tap(OneOf(std::array{Window.FixToolButtonDo, Window.FixToolButtonQuick, Window.FixToolButtonResult}));
         } else if (dice < 994) {
-            Click(Window.lstCom, RightButton);
-        } else if (Window.lstCom->isEnabled() && !Window.MainMenu->HasKeyboard()) {
+            Tap(Window.lstCom, SpotIn(*Window.lstCom), RightButton);
+        } else if (HandsAreOff() && Window.lstCom->isEnabled() && !Window.MainMenu->HasKeyboard()) {
             SaveAndLoad();
             Load(DamagedFile());
         }
     }
+
+    // One part of a click or of a key stroke; whatever comes next overlaps with it.
+    void Fumble() {
+        const int dice = Below(10);
+        const MouseButton button = Below(4) == 0 ? RightButton : LeftButton;
+        if (dice < 2) {
+            Slip({Below(61) - 30, Below(61) - 30});
+        } else if (HeldKey != Key_unknown && dice < 6) {
+            QTest::keyRelease(Window.windowHandle(), std::exchange(HeldKey, Key_unknown));
+        } else if (HeldKey == Key_unknown && dice == 2) {
+            HeldKey = OneOf(std::array{Key_Space, Key_Space, Key_Return, Key_Alt, Key_F4, Key_Delete, Key_Down});
+            QTest::keyPress(Window.windowHandle(), HeldKey);
+        } else if (Held != NoButton && dice < 9) {
+            LetGo(Held.testFlag(button) ? button : button == LeftButton ? RightButton : LeftButton);
+        } else if (Below(2) == 0) {
+            const int line = Below(Window.lstCom->Count() + 1);
+            PushDown(Window.lstCom->viewport(), Window.lstCom->ItemRect(line).center(), button);
+        } else {
+            const QWidget* control = OneOf(Controls);
+            PushDown(control, SpotIn(*control), button);
+        }
+    }
+
+    void PushDown(const QWidget* control, QPoint spot, MouseButton button) {
+        LetGo(button);
+        Held |= button;
+        Hold(control, spot, button);
+    }
+
+    void LetGo(MouseButton button) {
+        if (!Held.testFlag(button)) {
+            return;
+        }
+        const bool mayChoose = !HeldSinceBeforeMenu.testFlag(button);
+        const int choices = MenuChoices;
+        Held.setFlag(button, false);
+        HeldSinceBeforeMenu.setFlag(button, false);
+        Release(button);
+        EXPECT_TRUE(mayChoose || MenuChoices == choices) << "the click that opened the menu chose from it";
+    }
+
+    void Tap(const QWidget* control, QPoint spot = {5, 5}, MouseButton button = LeftButton) {
+        PushDown(control, spot, button);
+        LetGo(button);
+    }
+
+    QPoint SpotIn(const QWidget& control) {
+        return {Below(std::max(control.width(), 1)), Below(std::max(control.height(), 1))};
+    }
+
+    bool HandsAreOff() const { return Held == NoButton && HeldKey == Key_unknown; }
 
     void UsePopup(QWidget& popup) {
         Answers.FileToChoose = OneOf(std::array{QString(), Folder.filePath("а"), Folder.filePath("нет/б")});
         if (Below(3) == 0) {
             Press(OneOf(std::array{Key_Escape, Key_Down, Key_Return, Key_F2, Key_5}));
         } else {
-            ClickAt(&popup, {popup.width() / 2, Below(popup.height())});
+            Tap(&popup, {popup.width() / 2, Below(popup.height())});
         }
         Window.activateWindow();
     }
@@ -112,7 +168,8 @@ protected:
                 if (Clock.Waits.size() < 150 || QApplication::activePopupWidget() != nullptr) {
                     Act();
                 } else {
-                    Click(Window.FixToolButtonStop);
+                    LetGo(RightButton); // or the click goes to the control that this one was pressed on
+                    Tap(Window.FixToolButtonStop);
                 }
                 EXPECT_EQ(Window.lstCom->Items(), TextOfRun);
                 EXPECT_FALSE(Window.FixToolButtonDo->isEnabled() || Window.NMainWork->isEnabled());
@@ -120,6 +177,14 @@ protected:
             ActionPending = false;
         };
         QMetaObject::invokeMethod(&Window, act, QueuedConnection);
+    }
+
+    // The cursor has come to a line that the rules leave alone, or to one that they send it to.
+    void CheckCursorMove() const {
+        const TLines& text = Window.lstCom->Items();
+        EXPECT_TRUE(Cursor() < 0 || Cursor() == FirstBodyLine || RestingLine(text, Cursor()) == Cursor() ||
+                    (Cursor() > 0 && RestingLine(text, Cursor() - 1) == Cursor()))
+            << "the cursor rests on line " << Cursor() << " of " << Text();
     }
 
     void CheckAtRest() {
@@ -132,6 +197,10 @@ protected:
             EXPECT_TRUE(known.match(QString::fromStdString(message)).hasMatch()) << message;
         }
         Clock.Waits.clear();
+
+        for (const QAbstractButton* button : Buttons) {
+            EXPECT_FALSE(button->isDown() && HandsAreOff()) << qPrintable(button->objectName()) << " is stuck";
+        }
 
         const bool debugging = Window.FixToolButtonStop->isEnabled();
         EXPECT_FALSE(Window.Run.Running);
@@ -147,6 +216,11 @@ protected:
     const int Seed = Setting("PUPIL_SEED", 1);
     std::mt19937 Random{static_cast<unsigned>(Seed)};
     const QList<QWidget*> Controls = Window.ClientArea->findChildren<QWidget*>(QRegularExpression("^[A-Za-pr-z]"));
+    const QList<QAbstractButton*> Buttons = Window.findChildren<QAbstractButton*>();
+    MouseButtons Held;
+    MouseButtons HeldSinceBeforeMenu;
+    Key HeldKey = Key_unknown;
+    int MenuChoices = 0;
     TLines TextOfRun;
     bool ActionPending = false;
     int Actions = 0;
@@ -159,15 +233,22 @@ TEST_F(RandomPupil, CannotBreakTheProgram) {
     std::cout << "PUPIL_SEED=" << Seed << std::endl; // flushed, for a crash would take it along
     const int wanted = Setting("PUPIL_ACTIONS", 5000);
     while (Actions < wanted) {
+        const TLines text = Window.lstCom->Items();
+        const int cursor = Cursor();
         Act();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CheckAtRest();
+        if (Window.lstCom->isEnabled() && Cursor() != cursor && Window.lstCom->Items() == text) {
+            CheckCursorMove();
+        }
         ASSERT_FALSE(HasFailure()) << "PUPIL_SEED=" << Seed << ", action " << Actions;
     }
     std::cout << Actions << " actions, " << ActionsInRuns << " of them during " << Runs << " runs; " << Messages
               << " messages\n";
     EXPECT_GT(ActionsInRuns, 0);
+    LetGo(LeftButton);
+    LetGo(RightButton);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 namespace {
 
-// The offscreen platform remarks on everything that it lacks, such as a keyboard to grab for a menu.
+// The offscreen platform remarks on everything that it lacks, such as a keyboard to grab for a menu,
+// and the test library on a mouse that is dragged out of the window.
 void Report(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
-    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths")) {
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths") &&
+        !message.startsWith("Mouse event at")) {
         std::cerr << message.toStdString() << '\n';
     }
 }

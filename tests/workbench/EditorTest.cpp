@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +131,22 @@ TEST_F(Editor, TheContextMenuWaitsForAClickOfItsOwn) {
         Release();
         EXPECT_EQ(Text(), "ШАГ|КОН") << name;
     }
+}
+
+TEST_F(Editor, AButtonWhoseReleaseGoesAstrayComesUp) {
+    Window.PPButtonStep->setFocus();
+    QTest::keyPress(Window.windowHandle(), Key_Space);
+    ClickAt(Window.MainMenu, Window.MainMenu->actionGeometry(Window.NMainHelp).center());
+    QTest::keyRelease(Window.windowHandle(), Key_Space);
+    Press({Key_Escape, Key_Escape});
+    EXPECT_FALSE(Window.PPButtonStep->isDown());
+
+    Hold(Window.lstCom, {100, 200}, RightButton);
+    Press(Key_Escape);
+    Hold(Window.PPButtonJump, {5, 5});
+    Release();
+    Release(RightButton);
+    EXPECT_FALSE(Window.PPButtonJump->isDown());
 }
 
 TEST_F(Editor, TheCursorRulesDoNotWaitForTheRelease) {
