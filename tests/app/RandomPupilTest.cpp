@@ -84,9 +84,10 @@ protected:
     }
 
     void PushDown(const QWidget* control, QPoint spot, MouseButton button) {
-        LetGo(button);
+        const QPoint place = Window.mapFromGlobal(control->mapToGlobal(spot));
+        LetGo(button); // this may be the end of `control`, if it is a menu
         Held |= button;
-        Hold(control, spot, button);
+        Hold(&Window, place, button);
     }
 
     void LetGo(MouseButton button) {
