@@ -8,13 +8,12 @@ TButtonLifter::TButtonLifter(QWidget& window) : Window(window) {
 }
 
 bool TButtonLifter::eventFilter(QObject* watched, QEvent* event) {
-    // A modal box or a menu takes all input from now on.
-    const bool menuOpens = event->type() == QEvent::Show && watched == QApplication::activePopupWidget();
-    if (menuOpens || (event->type() == QEvent::WindowBlocked && watched == &Window)) {
+    // A modal box takes all input from now on.
+    if (event->type() == QEvent::WindowBlocked && watched == &Window) {
         Lift();
     }
 
-    // After a menu has closed under the right button, Qt delivers the left one's presses but not its releases.
+    // An open menu takes the releases. After one has closed under the right button, Qt drops those of the left.
     if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) {
         const auto liftLeftovers = [this] {
             if (!QApplication::mouseButtons().testFlag(Qt::LeftButton)) {
