@@ -125,6 +125,15 @@ void TListBox::scrollContentsBy(int /*dx*/, int dy) {
     }
 }
 
+// Qt repaints only the frame when the focus comes or goes.
+void TListBox::focusInEvent(QFocusEvent* /*event*/) {
+    UpdateRow(Selected);
+}
+
+void TListBox::focusOutEvent(QFocusEvent* /*event*/) {
+    UpdateRow(Selected);
+}
+
 void TListBox::keyPressEvent(QKeyEvent* event) {
     if (event->keyCombination() == (Qt::SHIFT | Qt::Key_F10)) {
         RequestMenuAtSelection();

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <set>
+
 namespace {
 
 const QString MainTitle = "Исполнитель \"Мирвенка\". Постановка задачи и образец - на бумаге";
@@ -104,6 +106,15 @@ protected:
     void AwaitCursor(int line) const {
         Await("the cursor on line " + std::to_string(line),
               [&] { return Pixel(LineSpot(line)) == RgbOf(clHighlight); });
+    }
+
+    // The dots round the cursor line: the program has heard that a dialog is gone, and takes clicks again.
+    void AwaitFocusMark(int line) const {
+        const QPoint edge = LineSpot(line) - QPoint(0, 8);
+        Await("the focus mark", [&] {
+            const std::set colors{Pixel(edge), Pixel(edge + QPoint(1, 0)), Pixel(edge + QPoint(2, 0))};
+            return colors == std::set{RgbOf(clHighlight), RgbOf(clWhite)};
+        });
     }
 
     // The run buttons are green unless they are disabled.
@@ -214,6 +225,7 @@ TEST_F(Lesson, FromEndToEnd) {
 
     Start();
     UseFileDialog(1, "Укажите имя открываемого файла", "мой урок");
+    AwaitFocusMark(4);
     EXPECT_EQ(Save("копия"), saved);
     Close();
     EXPECT_FALSE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME"))) << "the program has written settings";

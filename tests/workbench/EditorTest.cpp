@@ -55,6 +55,17 @@ TEST_F(Editor, TheChoiceThatEnterWouldMakeIsMarked) {
     EXPECT_NE(Seen(Window.ButtonIf), marked);
 }
 
+TEST_F(Editor, TheListsFocusMarkComesAndGoesWithTheFocus) {
+    const auto listWithFocusOn = [this](QWidget* control) {
+        control->setFocus();
+        QApplication::processEvents();
+        return Seen(Window.lstCom);
+    };
+    const QImage plain = listWithFocusOn(Window.PPButtonStep);
+    EXPECT_NE(listWithFocusOn(Window.lstCom), plain);
+    EXPECT_EQ(listWithFocusOn(Window.PPButtonStep), plain);
+}
+
 TEST_F(Editor, AnInsertionComesToTheMiddleOfTheList) {
     Develop(Repeated("ШАГ|", 200), 100);
     Click(Window.PPButtonJump);
