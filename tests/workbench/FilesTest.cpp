@@ -140,12 +140,11 @@ TEST_P(FileDialogs, TypingNamesTheFileWhereverTheFocusIs) {
         Pick("Иванова.txt");
         Enter("Исаев");
     });
-    ExpectChosen("класс/Иванов.txt", [this] {
+    ExpectChosen("класс/Новиков.txt", [this] {
         Enter("класс");
-        Type("Ив");
-        Press(Qt::Key_Escape); // the list of completions
+        Type("Нов");
         ClickEmptyPart();
-        Enter("анов");
+        Enter("иков");
     });
     ExpectChosen("Котов.txt", [this] {
         Type("забыто");
