@@ -1,6 +1,8 @@
 #include "tests/support/Desk.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileSystemModel>
 #include <QTest>
@@ -62,28 +64,40 @@ protected:
         }
     }
 
-    // The dialog opens above the folder "класс". What `hands` do there must save, and then load, just this file.
-    void ExpectChosen(const QString& name, const std::function<void()>& hands) {
-        SCOPED_TRACE(name.toStdString());
-        const auto work = [&](QFileDialog& dialog) {
+    // The dialog opens above the folder "класс".
+    void Work(QAction* item, const std::function<void()>& hands) {
+        Answers.InFileDialog = [&](QFileDialog& dialog) {
             dialog.setDirectory(Folder.path());
             dialog.setViewMode(GetParam());
             Dialog = &dialog;
             View = dialog.findChild<QAbstractItemView*>(GetParam() == QFileDialog::List ? "listView" : "treeView");
             hands();
         };
+        Choose(item);
+    }
+
+    // What `hands` do must save, and then load, just this file.
+    void ExpectChosen(const QString& name, const std::function<void()>& hands) {
+        SCOPED_TRACE(name.toStdString());
         auto expected = Contents();
         expected[Folder.filePath(name)] = Bytes("ШАГ\r\n");
         Develop("ШАГ", 0);
-        Answers.InFileDialog = work;
-        Choose(Window.N10);
+        Work(Window.N10, hands);
         EXPECT_EQ(Contents(), expected);
 
         Develop("ПРЫЖОК", 0);
-        Answers.InFileDialog = work;
-        Choose(Window.N11);
+        Work(Window.N11, hands);
         EXPECT_EQ(Text(), "ШАГ");
         WriteFile(Folder.filePath(name), "old");
+    }
+
+    void ExpectNothingChosen(const std::function<void()>& hands) {
+        const auto expected = Contents();
+        Develop("ШАГ", 0);
+        Work(Window.N10, hands);
+        Work(Window.N11, hands);
+        EXPECT_EQ(Contents(), expected);
+        EXPECT_EQ(Text(), "ШАГ");
     }
 
     std::map<QString, std::string> Contents() const {
@@ -109,11 +123,27 @@ protected:
         return View->visualRect(entry).topLeft() + QPoint(8, 8);
     }
 
+    void DoubleClick(const QString& name) {
+        QTest::mouseDClick(Dialog->windowHandle(), Qt::LeftButton, {}, View->viewport()->mapTo(Dialog, PlaceOf(name)));
+    }
+
     void EnterClassFolder() {
-        QTest::mouseDClick(Dialog->windowHandle(), Qt::LeftButton, {},
-                           View->viewport()->mapTo(Dialog, PlaceOf("класс")));
+        DoubleClick("класс");
         AwaitListing();
     }
+
+    void SlipOnto(const QString& pressed, const QString& released) {
+        const QPoint from = View->viewport()->mapTo(Dialog, PlaceOf(pressed));
+        const QPoint to = View->viewport()->mapTo(Dialog, PlaceOf(released));
+        QTest::mousePress(Dialog->windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(Dialog->windowHandle(), to);
+        QTest::mouseRelease(Dialog->windowHandle(), Qt::LeftButton, {}, to);
+    }
+
+    QWidget* Control(const char* name) const { return Dialog->findChild<QWidget*>(name); }
+    QAbstractItemView* Sidebar() const { return Dialog->findChild<QAbstractItemView*>("sidebar"); }
+    QAbstractButton* OkButton() const { return Dialog->findChild<QDialogButtonBox*>()->buttons().first(); }
+    QString Highlighted() const { return View->selectionModel()->selectedRows().value(0).data().toString(); }
 
     void Pick(const QString& name) { ClickAt(View->viewport(), PlaceOf(name)); }
     void ClickEmptyPart() { ClickAt(View->viewport(), View->viewport()->rect().bottomRight() - QPoint(5, 5)); }
@@ -149,7 +179,7 @@ TEST_P(FileDialogs, TypingNamesTheFileWhereverTheFocusIs) {
     ExpectChosen("Котов.txt", [this] {
         Type("забыто");
         EnterClassFolder();
-        Click(Dialog->findChild<QWidget*>("toParentButton"));
+        Click(Control("toParentButton"));
         Enter("Котов");
     });
     ExpectChosen("класс/:D.txt", [this] {
@@ -168,6 +198,134 @@ TEST_P(FileDialogs, APickedFileIsTakenAsItIsNamed) {
         EnterClassFolder();
         Pick("Квадрат.txt");
         Press({Qt::Key_Up, Qt::Key_Return});
+    });
+}
+
+TEST_P(FileDialogs, ASlipIsAClickOnWhatWasPressed) {
+    QDir(Folder.path()).mkdir("класс/архив");
+    ExpectChosen("класс/Иванова.txt", [this] {
+        EnterClassFolder();
+        SlipOnto("архив", "Квадрат.txt");
+        EXPECT_EQ(Highlighted(), "архив");
+        SlipOnto("Иванова.txt", "Квадрат.txt");
+        SlipOnto("Иванова.txt", "архив");
+        EXPECT_EQ(Highlighted(), "Иванова.txt");
+        // Without a display no drag is ever dropped, so the files alone would not tell.
+        EXPECT_EQ(View->dragDropMode(), QAbstractItemView::NoDragDrop);
+        EXPECT_EQ(Sidebar()->dragDropMode(), QAbstractItemView::NoDragDrop);
+        Click(OkButton());
+    });
+}
+
+TEST_P(FileDialogs, NothingIsDeletedOrRenamed) {
+    ExpectChosen("класс/Иванова.txt", [this] {
+        EnterClassFolder();
+        Pick("Иванова.txt");
+        Press(Qt::Key_Delete);
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        const QPoint place = PlaceOf("Иванова.txt");
+        QTimer::singleShot(0, Dialog, [] {
+            QWidget* menu = QApplication::activePopupWidget();
+            for (const QAction* item : menu->actions()) {
+                EXPECT_FALSE(item->isVisible() && item->text().contains(QRegularExpression("далить|ереименовать")));
+            }
+            menu->close();
+        });
+        emit View->customContextMenuRequested(place);
+        Click(OkButton());
+    });
+    ExpectChosen("класс/Алла.txt", [this] {
+        EnterClassFolder();
+        Pick("Иванова.txt");
+        Press(Qt::Key_F2);
+        Enter("Алла.txt");
+    });
+}
+
+TEST_P(FileDialogs, OnlyTheNewFolderIsNamed) {
+    auto expected = Contents();
+    expected[Folder.filePath("класс/архив/Котов.txt")] = Bytes("ШАГ\r\n");
+    Develop("ШАГ", 0);
+    Work(Window.N10, [this] {
+        EnterClassFolder();
+        Click(Control("newFolderButton"));
+        AwaitListing();
+        Type("архив");
+        Press(Qt::Key_Tab); // in a table, on to editing the next entry
+        Press(Qt::Key_Return);
+        Enter("Котов");
+    });
+    EXPECT_EQ(Contents(), expected);
+}
+
+TEST_P(FileDialogs, BackAndForwardPickNothing) {
+    WriteFile(Folder.filePath("Квадрат.txt"), "old");
+    const auto pickAndLeave = [this] {
+        EnterClassFolder();
+        Pick("Иванова.txt");
+        Click(Control("toParentButton"));
+    };
+    ExpectChosen("класс/Иванова.txt", [&] {
+        pickAndLeave();
+        Pick("Квадрат.txt");
+        Click(Control("fileNameEdit"));
+        Click(Control("backButton"));
+        EXPECT_EQ(Highlighted(), "");
+        DoubleClick("Иванова.txt");
+    });
+    ExpectChosen("класс/Котов.txt", [&] {
+        pickAndLeave();
+        Type("Котов");
+        ClickEmptyPart();
+        for (const char* button : {"backButton", "backButton", "forwardButton"}) {
+            Click(Control(button));
+        }
+        Click(OkButton());
+    });
+}
+
+TEST_P(FileDialogs, OnlyThePupilChangesTheName) {
+    ExpectChosen("класс/Жуков.txt", [this] {
+        const QString file = Folder.filePath("класс/Жуков.txt");
+        const std::string bytes = QFile::exists(file) ? ReadFile(file) : "old";
+        WriteFile(file, bytes);
+        EnterClassFolder();
+        Pick("Жуков.txt");
+        QFile::remove(file); // from another computer
+        AwaitListing();
+        EXPECT_EQ(Highlighted(), "");
+        WriteFile(file, bytes);
+        Press(Qt::Key_Return);
+    });
+    ExpectChosen("Задача 1.2.txt", [this] {
+        Type("Задача 1.2");
+        emit Dialog->findChild<QComboBox*>("fileTypeCombo")->activated(0);
+        Press(Qt::Key_Return);
+    });
+    ExpectChosen("класс/Квадрат.txt", [this] {
+        EnterClassFolder();
+        Pick("Квадрат.txt");
+        Type("забыто");
+        ClickEmptyPart();
+        Press({Qt::Key_Down, Qt::Key_Return}); // the last entry: the key picks it where it stands
+    });
+}
+
+TEST_P(FileDialogs, ANameInNoFolderIsRefused) {
+    for (const char* name : {"Иванова/", "Иванова.txt/", "Иванова/.", "нет/../Иванова"}) {
+        SCOPED_TRACE(name);
+        ExpectNothingChosen([&] {
+            EnterClassFolder();
+            Enter(name);
+        });
+        EXPECT_THAT(TakeMessages(), ElementsAre(testing::StartsWith("Ошибка"), testing::StartsWith("Ошибка")));
+    }
+    ExpectNothingChosen([this] {
+        ClickAt(Sidebar()->viewport(), {20, 8}); // "Компьютер"
+        // Were the name taken from the root directory, it would lead back here.
+        Enter(Folder.filePath("Котов").mid(1));
+        EXPECT_TRUE(Dialog->isVisible());
+        EXPECT_FALSE(OkButton()->isEnabled());
     });
 }
 
