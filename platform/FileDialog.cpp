@@ -41,12 +41,24 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::MouseMove; }
 };
 
-// Edits the name of a new folder. Qt's own editor would go on at Tab to rename the next entry.
+// Edits the name of a new folder, and of no other entry.
 class TFolderNamer : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TFolderNamer(QAbstractItemView* view, QFileSystemModel& files)
+        : QStyledItemDelegate(view), View(*view), Files(files) {}
+
+    // Qt leaves the folder unsorted. If a file then vanishes from a list that is sorted backwards, the rows get mixed
+    // up and the editor lands on another entry. Setting the filters is the public way to have the list sorted anew.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& folder) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, folder);
+        connect(&Files, &QFileSystemModel::layoutChanged, editor, [this] { View.scrollTo(View.currentIndex()); });
+        Files.setNameFilters(Files.nameFilters());
+        return editor;
+    }
 
 protected:
+    // At Tab, Qt would go on to rename the next entry.
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QKeyEvent* key = KeyPress(event);
         if (key == nullptr || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)) {
@@ -56,6 +68,10 @@ protected:
         emit closeEditor(qobject_cast<QWidget*>(watched));
         return true;
     }
+
+private:
+    QAbstractItemView& View;
+    QFileSystemModel& Files;
 };
 
 // Qt's dialog, in which the name field alone says which file is meant, letter for letter.
@@ -102,7 +118,7 @@ void TNameDialog::RemoveFileManagement() {
     }
     for (QAbstractItemView* view : {&List, &Details}) {
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setItemDelegate(new TFolderNamer(view));
+        view->setItemDelegate(new TFolderNamer(view, Files));
         qDeleteAll(view->findChildren<QShortcut*>()); // Delete
     }
     for (const char* name : {"qt_rename_action", "qt_delete_action"}) {

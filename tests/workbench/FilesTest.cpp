@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFileSystemModel>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -67,9 +68,11 @@ protected:
     // The dialog opens above the folder "класс".
     void Work(QAction* item, const std::function<void()>& hands) {
         Answers.InFileDialog = [&](QFileDialog& dialog) {
-            dialog.setDirectory(Folder.path());
-            dialog.setViewMode(GetParam());
             Dialog = &dialog;
+            if (dialog.directory().path() != Folder.path()) {
+                GoTo(Folder.path(), [&] { dialog.setDirectory(Folder.path()); });
+            }
+            dialog.setViewMode(GetParam());
             View = dialog.findChild<QAbstractItemView*>(GetParam() == QFileDialog::List ? "listView" : "treeView");
             hands();
         };
@@ -109,11 +112,17 @@ protected:
         return contents;
     }
 
-    // The dialog reads and sorts a folder in the background.
+    // The dialog reads and sorts a folder in the background. A reading still under way would undo later changes.
+    void GoTo(const QString& folder, const std::function<void()>& way) const {
+        const QSignalSpy read(Dialog->findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded);
+        way();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return read.contains(QVariantList{folder}); }));
+    }
+
     void AwaitListing() const {
         const auto entries = Dialog->directory().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
         EXPECT_TRUE(QTest::qWaitFor([&] { return View->model()->rowCount(View->rootIndex()) == entries; }));
-        View->model()->sort(0);
+        View->model()->sort(0, Order);
         View->doItemsLayout();
     }
 
@@ -128,7 +137,7 @@ protected:
     }
 
     void EnterClassFolder() {
-        DoubleClick("класс");
+        GoTo(Folder.filePath("класс"), [this] { DoubleClick("класс"); });
         AwaitListing();
     }
 
@@ -155,6 +164,7 @@ protected:
 
     QFileDialog* Dialog = nullptr;
     QAbstractItemView* View = nullptr;
+    Qt::SortOrder Order = Qt::AscendingOrder;
 };
 
 INSTANTIATE_TEST_SUITE_P(, FileDialogs, testing::Values(QFileDialog::List, QFileDialog::Detail),
@@ -246,16 +256,22 @@ TEST_P(FileDialogs, OnlyTheNewFolderIsNamed) {
     auto expected = Contents();
     expected[Folder.filePath("класс/архив/Котов.txt")] = Bytes("ШАГ\r\n");
     Develop("ШАГ", 0);
-    Work(Window.N10, [this] {
-        EnterClassFolder();
-        Click(Control("newFolderButton"));
-        AwaitListing();
-        Type("архив");
-        Press(Qt::Key_Tab); // in a table, on to editing the next entry
-        Press(Qt::Key_Return);
-        Enter("Котов");
-    });
-    EXPECT_EQ(Contents(), expected);
+    for (const auto order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        QDir(Folder.filePath("класс/архив")).removeRecursively();
+        WriteFile(Folder.filePath("класс/Жуков.txt"), "old");
+        Order = order;
+        Work(Window.N10, [this] {
+            EnterClassFolder();
+            Click(Control("newFolderButton"));
+            AwaitListing();
+            QFile::remove(Folder.filePath("класс/Жуков.txt")); // from another computer
+            AwaitListing();
+            Type("архив");
+            Press({Qt::Key_Tab, Qt::Key_Return}); // in a table, Tab goes on to edit the next entry
+            Enter("Котов");
+        });
+        EXPECT_EQ(Contents(), expected) << order;
+    }
 }
 
 TEST_P(FileDialogs, BackAndForwardPickNothing) {
